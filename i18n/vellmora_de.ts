@@ -7355,5 +7355,145 @@
         <source></source>
         <translation>Fang einfach an, zwei Minuten lang: %@</translation>
     </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>Fang einfach an. Zwei Minuten zählen.</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>Heute erledigte kleine Schritte und gehaltene Tage dieser Woche</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 Woche</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld %%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>Kleiner, etwas anderes oder deinen Vellmora fragen</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>Volle Größe</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>Kleiner machen</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>Etwas anderes</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Vellmora um einen bitten</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>Fokus auf</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>Kein einzelner Fokus</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>Aufschreiben</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>Jetzt bewerten</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>Jetzt atmen</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>2 Minuten starten</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>Zählt für heute · +Essenz</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>Eine Sache, die du heute erledigt haben willst</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>Auf deinen 3 Dingen · +Essenz</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>Dein erster Eintrag · +Essenz</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>Tage in Folge: %lld%@ · +Essenz</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>Ridid heute: %lld · +Essenz</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>Du hast angefangen. Das ist das Schwerste.</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>Mach weiter, solange es sich richtig anfühlt.</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>Zwei Minuten geschafft.</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>Bring es zu Ende oder bleib im Schwung.</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>Geschafft</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>Stopp</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>Stabilität</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>Umsetzung</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>Regulation</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>Abschluss</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>Schlaf, Grundlage, Beständigkeit</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>Handeln, Dranbleiben</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>Gelassenheit unter Druck</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>Abschließen, was du begonnen hast</translation>
+    </message>
 </context>
 </TS>

@@ -7355,5 +7355,145 @@
         <source></source>
         <translation>Ouvre-le simplement et fais deux minutes de : %@</translation>
     </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>Commence, c&apos;est tout. Deux minutes, ça compte.</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>Petits pas faits aujourd&apos;hui et jours tenus cette semaine</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 semaine</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld %%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>Plus petit, autre chose, ou demande au Vellmora</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>Taille normale</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>Le rendre plus petit</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>Autre chose</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>En demander un au Vellmora</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>Se concentrer sur</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>Pas de priorité unique</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>L&apos;écrire</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>Évaluer maintenant</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>Respirer maintenant</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>Lancer 2 minutes</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>Compte pour aujourd&apos;hui · +Essence</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>Une chose que tu veux faire aujourd&apos;hui</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>Dans tes 3 choses · +Essence</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>Ta première entrée · +Essence</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>Jours d&apos;affilée : %lld%@ · +Essence</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>Ridid aujourd&apos;hui : %lld · +Essence</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>Tu as commencé. C&apos;est le plus dur.</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>Continue tant que ça te semble juste.</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>Deux minutes faites.</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>Termine-le, ou garde l&apos;élan.</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>Je l&apos;ai fait</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>Arrêter</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>Stabilité</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>Exécution</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>Régulation</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>Clôture</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>Sommeil, socle, régularité</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>Action, suivi</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>Calme sous pression</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>Finir ce que tu as commencé</translation>
+    </message>
 </context>
 </TS>

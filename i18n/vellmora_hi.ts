@@ -7355,5 +7355,145 @@
         <source></source>
         <translation>बस शुरू करो और दो मिनट यह करो: %@</translation>
     </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>बस शुरू करो। दो मिनट भी गिने जाते हैं।</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>आज किए गए छोटे कदम, और इस हफ़्ते निभाए गए दिन</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 हफ़्ता</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld%%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>छोटा करो, कुछ और चुनो, या Vellmora से पूछो</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>पूरा आकार</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>इसे छोटा करो</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>कुछ और</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Vellmora से एक माँगो</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>इस पर ध्यान</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>कोई एक फ़ोकस नहीं</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>लिखो</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>अभी रेट करो</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>अभी साँस लो</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>2 मिनट शुरू करो</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>आज में गिना जाता है · +Essence</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>एक काम जो तुम आज पूरा करना चाहते हो</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>तुम्हारी 3 चीज़ों में · +Essence</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>तुम्हारी पहली प्रविष्टि · +Essence</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>लगातार दिन: %lld%@ · +Essence</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>आज Ridid: %lld · +Essence</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>तुमने शुरू कर दिया। यही सबसे मुश्किल था।</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>जब तक ठीक लगे, चलते रहो।</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>दो मिनट पूरे।</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>इसे पूरा करो, या रफ़्तार बनाए रखो।</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>मैंने कर लिया</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>रोकें</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>स्थिरता</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>अमल</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>संतुलन</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>समापन</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>नींद, आधार, ठहराव</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>काम, उसे पूरा करना</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>दबाव में संयम</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>जो शुरू किया उसे पूरा करना</translation>
+    </message>
 </context>
 </TS>

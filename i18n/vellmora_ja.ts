@@ -7349,5 +7349,145 @@
         <source></source>
         <translation>とりあえず開いて、2分だけやってみましょう：%@</translation>
     </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>とにかく始めましょう。2分でも立派な一歩です。</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>今日できた小さな一歩と、今週続けられた日数</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>今週 %lld/7</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld%%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>小さくする、別のことにする、または Vellmora に聞く</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>元の大きさ</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>もっと小さく</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>別のことにする</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Vellmora に一つ提案してもらう</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>フォーカスする目標</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>特に絞らない</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>書く</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>今すぐ記録</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>今すぐ呼吸する</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>2分間はじめる</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>今日の一歩になります · +エッセンス</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>今日終わらせたいことを一つ</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>3つのことに追加 · +エッセンス</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>はじめての記録 · +エッセンス</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>連続日数: %lld%@ · +エッセンス</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>今日の Ridid: %lld · +エッセンス</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>始められました。そこがいちばん難しいところです。</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>しっくりくる間は続けましょう。</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>2分、達成です。</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>仕上げるか、この勢いのまま続けましょう。</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>やった</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>止める</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>安定</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>実行</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>調整</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>区切り</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>睡眠、土台、落ち着き</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>行動、やり抜く力</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>負荷がかかっても落ち着いていること</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>始めたことをやり終える</translation>
+    </message>
 </context>
 </TS>

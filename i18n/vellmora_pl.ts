@@ -7361,5 +7361,145 @@
         <source></source>
         <translation>Po prostu zacznij i poświęć dwie minuty na: %@</translation>
     </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>Po prostu zacznij. Dwie minuty też się liczą.</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>Małe kroki zrobione dziś i dni dotrzymane w tym tygodniu</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 tydzień</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld%%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>Mniejszy krok, coś innego albo zapytaj Vellmora</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>Pełny rozmiar</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>Zmniejsz</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>Coś innego</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Poproś Vellmora o jeden</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>Skup się na</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>Bez jednego celu</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>Zapisz to</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>Oceń teraz</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>Oddychaj teraz</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>Zacznij 2 minuty</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>Liczy się do dzisiaj · +Esencja</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>Jedna rzecz, którą chcesz dziś zrobić</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>Na twoich 3 rzeczach · +Esencja</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>Twój pierwszy wpis · +Esencja</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>Dni z rzędu: %lld%@ · +Esencja</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>Ridid dziś: %lld · +Esencja</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>Start za tobą. To najtrudniejsza część.</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>Kontynuuj, dopóki to ci odpowiada.</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>Dwie minuty za tobą.</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>Dokończ to albo nie trać rozpędu.</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>Zrobione</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>Stabilność</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>Wykonanie</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>Regulacja</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>Domknięcie</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>Sen, podstawa, równowaga</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>Działanie, doprowadzanie do końca</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>Spokój pod presją</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>Kończenie tego, co rozpoczęte</translation>
+    </message>
 </context>
 </TS>

@@ -7355,5 +7355,145 @@
         <source></source>
         <translation>Só abra e faça dois minutos de: %@</translation>
     </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>Só comece. Dois minutos já contam.</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>Pequenos passos feitos hoje e dias cumpridos nesta semana</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 semana</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld%%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>Menor, outra coisa ou pergunte ao Vellmora</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>Tamanho completo</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>Deixar menor</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>Outra coisa</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Pedir um ao Vellmora</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>Focar em</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>Sem foco único</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>Escrever</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>Avaliar agora</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>Respirar agora</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>Começar 2 minutos</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>Conta para hoje · +Essência</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>Uma coisa que você quer fazer hoje</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>Nas suas 3 coisas · +Essência</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>Sua primeira entrada · +Essência</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>Dias seguidos: %lld%@ · +Essência</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>Ridid hoje: %lld · +Essência</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>Você começou. Essa é a parte difícil.</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>Continue enquanto parecer certo.</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>Dois minutos feitos.</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>Termine, ou mantenha o embalo.</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>Eu fiz</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>Parar</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>Estabilidade</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>Execução</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>Regulação</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>Fechamento</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>Sono, base, constância</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>Ação, persistência</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>Calma sob pressão</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>Terminar o que você começou</translation>
+    </message>
 </context>
 </TS>

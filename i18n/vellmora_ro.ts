@@ -7361,5 +7361,145 @@
         <source></source>
         <translation>Doar deschide-l și fă două minute din: %@</translation>
     </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>Doar începe. Și două minute contează.</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>Pași mici făcuți azi și zile ținute săptămâna aceasta</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 săptămână</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld%%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>Mai mic, altceva sau întreabă-l pe Vellmora</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>Dimensiune completă</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>Fă-l mai mic</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>Altceva</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Cere-i unul lui Vellmora</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>Concentrează-te pe</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>Fără un singur focus</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>Scrie-l</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>Evaluează acum</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>Respiră acum</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>Pornește 2 minute</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>Contează pentru azi · +Esență</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>Un lucru pe care vrei să-l faci azi</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>Pe cele 3 lucruri ale tale · +Esență</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>Prima ta notă · +Esență</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>Zile la rând: %lld%@ · +Esență</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>Ridid azi: %lld · +Esență</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>Ai început. Asta e partea grea.</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>Continuă cât timp simți că e bine.</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>Două minute făcute.</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>Termină-l sau păstrează avântul.</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>Am făcut-o</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>Oprește</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>Stabilitate</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>Execuție</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>Reglare</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>Încheiere</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>Somn, bază, constanță</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>Acțiune, dus până la capăt</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>Calm sub presiune</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>Să termini ce ai început</translation>
+    </message>
 </context>
 </TS>

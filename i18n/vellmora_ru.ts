@@ -7361,5 +7361,145 @@
         <source></source>
         <translation>Просто начни и потрать две минуты на: %@</translation>
     </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>Просто начни. Две минуты тоже считаются.</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>Маленькие шаги за сегодня и выдержанные дни этой недели</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 за неделю</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld %%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>Поменьше, что-то другое или спросить Vellmora</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>Полный размер</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>Сделать меньше</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>Что-то другое</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Попросить у Vellmora</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>Фокус на</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>Без одного фокуса</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>Записать</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>Оценить сейчас</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>Подышать сейчас</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>Начать 2 минуты</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>Засчитывается в сегодня · +Суть</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>Одно дело, которое ты хочешь сделать сегодня</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>В твоих 3 делах · +Суть</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>Твоя первая запись · +Суть</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>Дней подряд: %lld%@ · +Суть</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>Ridid сегодня: %lld · +Суть</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>Начало положено. Это самое трудное.</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>Продолжай, пока это кажется правильным.</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>Две минуты позади.</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>Доведи до конца или не теряй темп.</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>Сделано</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>Остановить</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>Стабильность</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>Исполнение</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>Регуляция</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>Завершённость</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>Сон, основа, устойчивость</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>Действие, доведение до конца</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>Самообладание под нагрузкой</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>Доводить начатое до конца</translation>
+    </message>
 </context>
 </TS>

@@ -7349,5 +7349,145 @@
         <source></source>
         <translation>打开它，只做两分钟：%@</translation>
     </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>开始就好。两分钟也算数。</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>今天完成的小步，以及本周坚持的天数</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>本周 %lld/7</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld%%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>缩小一点、换一个，或问问 Vellmora</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>完整大小</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>缩小一点</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>换一个</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>让 Vellmora 给一个</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>专注于</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>不专注单一目标</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>写下来</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>现在打分</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>现在呼吸</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>开始 2 分钟</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>计入今天 · +精华</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>今天想完成的一件事</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>已加入你的 3 件事 · +精华</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>你的第一条记录 · +精华</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>连续天数：%lld%@ · +精华</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>今天的 Ridid：%lld · +精华</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>你已经开始了。这是最难的一步。</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>只要感觉对，就继续下去。</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>两分钟完成了。</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>把它做完，或者趁势继续。</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>我做到了</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>停止</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>稳定</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>执行</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>调节</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>收尾</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>睡眠、基础、平稳</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>行动、坚持到底</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>压力下的沉着</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>完成你开了头的事</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 #include "AuthenticityCardModel.h"
 #include "JournalCard.h"
 #include "JournalPageModel.h"
+#include "NextStepCardModel.h"
+#include "StarterTimer.h"
 
 #include <QtQml/qqml.h>
 
@@ -30,4 +32,20 @@ struct JournalPageModelForeign
     QML_FOREIGN(JournalPageModel)
     QML_NAMED_ELEMENT(JournalPageModel)
     QML_UNCREATABLE("made by the composition root")
+};
+
+struct NextStepCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(NextStepCardModel)
+    QML_NAMED_ELEMENT(NextStepCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct StarterTimerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StarterTimer)
+    QML_NAMED_ELEMENT(StarterTimer)
+    QML_UNCREATABLE("made by the next-step card's model")
 };
