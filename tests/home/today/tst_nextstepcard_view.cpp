@@ -17,11 +17,12 @@ using namespace std::chrono_literals;
 namespace {
 
 // The states the card is drawn in.
-enum class State { Task, SmallerWithFocus, Checkin, LineWithFeedback, StarterOver, VellmoraFailed };
+enum class State { Task, SmallerWithFocus, Checkin, Line, StarterWithFeedback, StarterOver, VellmoraFailed };
 
 std::unique_ptr<NextStepCardRig> rigFor(State state)
 {
-    const QDateTime noon = DayFixture::localTime(2026, 3, 2, 12, 0);
+    // The morning journal's line is open before noon.
+    const QDateTime noon = DayFixture::localTime(2026, 3, 2, state == State::Line ? 9 : 12, 0);
     TodayDay today;
     today.checkin = TodayDay::Checkin{{u"stability"_s, 3}};
     today.practices = QStringList{u"breathe"_s, u"step"_s};
@@ -34,9 +35,11 @@ std::unique_ptr<NextStepCardRig> rigFor(State state)
         book.steps = QList<TodayStep>{{u"Outline chapter four"_s, true}, {u"Write the first scene"_s, false}};
         goals.append(book);
     }
-    if (state == State::Checkin)
+    if (state == State::Checkin) {
         today.checkin.reset();
-    if (state == State::LineWithFeedback)
+        today.tasks = {{u"Run"_s, true}, {}, {}};
+    }
+    if (state == State::StarterWithFeedback)
         today.tasks = {{}, {}, {}};
     auto rig = NextStepCardRig::on(noon, today, goals);
     NextStepCardModel &card = *rig->card;
@@ -52,11 +55,15 @@ std::unique_ptr<NextStepCardRig> rigFor(State state)
         card.rate(0, 4);
         card.rate(1, 2);
         break;
-    case State::LineWithFeedback:
+    case State::Line:
+        card.pressMain();
+        card.setDraftLine(u"By not answering mail before ten"_s);
+        break;
+    case State::StarterWithFeedback:
         card.pressMain();
         card.setDraftLine(u"Call the bank"_s);
         card.saveLine();
-        card.pressMain();
+        card.pressMain(); // the task just written is the next step
         break;
     case State::StarterOver:
         card.pressMain();
@@ -87,7 +94,7 @@ class TestNextStepCardView : public QObject
             Rectangle {
               required property NextStepCardModel card
               width: 700
-              height: 340
+              height: 500
               color: Appearance.card
               NextStepCard { x: 20; y: 20; width: 660; viewModel: card }
             })",
@@ -110,14 +117,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QString>("textSize");
         QTest::addColumn<QString>("language");
-        QTest::newRow("task, dark") << State::Task << true << u"standard"_s << u"en"_s;
-        QTest::newRow("task, German, larger, light") << State::Task << false << u"larger"_s << u"de"_s;
-        QTest::newRow("smaller with focus, light") << State::SmallerWithFocus << false << u"standard"_s << u"en"_s;
-        QTest::newRow("check-in, German, larger, dark") << State::Checkin << true << u"larger"_s << u"de"_s;
-        QTest::newRow("line with feedback, dark") << State::LineWithFeedback << true << u"standard"_s << u"en"_s;
-        QTest::newRow("starter over, larger, light") << State::StarterOver << false << u"larger"_s << u"en"_s;
-        QTest::newRow("starter over, German, dark") << State::StarterOver << true << u"standard"_s << u"de"_s;
-        QTest::newRow("Vellmora failed, light") << State::VellmoraFailed << false << u"standard"_s << u"en"_s;
+        QTest::addColumn<NextStepCardModel::Area>("area");
+        using A = NextStepCardModel::Area;
+        QTest::newRow("task, dark") << State::Task << true << u"standard"_s << u"en"_s << A::Actions;
+        QTest::newRow("task, German, larger, light") << State::Task << false << u"larger"_s << u"de"_s << A::Actions;
+        QTest::newRow("smaller with focus, light")
+            << State::SmallerWithFocus << false << u"standard"_s << u"en"_s << A::Actions;
+        QTest::newRow("check-in, German, larger, dark")
+            << State::Checkin << true << u"larger"_s << u"de"_s << A::Answering;
+        QTest::newRow("check-in, light") << State::Checkin << false << u"standard"_s << u"en"_s << A::Answering;
+        QTest::newRow("line, German, dark") << State::Line << true << u"standard"_s << u"de"_s << A::Answering;
+        QTest::newRow("line, larger, light") << State::Line << false << u"larger"_s << u"en"_s << A::Answering;
+        QTest::newRow("starter with feedback, dark")
+            << State::StarterWithFeedback << true << u"standard"_s << u"en"_s << A::Starter;
+        QTest::newRow("starter over, larger, light")
+            << State::StarterOver << false << u"larger"_s << u"en"_s << A::Starter;
+        QTest::newRow("starter over, German, dark")
+            << State::StarterOver << true << u"standard"_s << u"de"_s << A::Starter;
+        QTest::newRow("Vellmora failed, light")
+            << State::VellmoraFailed << false << u"standard"_s << u"en"_s << A::Actions;
     }
     void renders()
     {
@@ -125,10 +143,12 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QString, textSize);
         QFETCH(QString, language);
+        QFETCH(NextStepCardModel::Area, area);
         ViewSetting setting(textSize, language);
         const auto rig = rigFor(state);
         if (state == State::VellmoraFailed)
             QTRY_VERIFY(!rig->card->asking());
+        QCOMPARE(rig->card->area(), area);
         QmlHarness harness;
         QObject *root = load(harness, *rig->card);
         QVERIFY2(root, qPrintable(harness.warningText()));
