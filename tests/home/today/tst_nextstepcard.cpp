@@ -323,6 +323,35 @@ private Q_SLOTS:
         QCOMPARE(card.area(), Area::Actions);
     }
 
+    // "Breathe now" and "Done" on the breathing step both open the breathe page and credit nothing; the step stays
+    // while today has no practice.
+    void breathingOpensItsPage_data()
+    {
+        QTest::addColumn<bool>("main");
+        QTest::newRow("Breathe now") << true;
+        QTest::newRow("Done") << false;
+    }
+    void breathingOpensItsPage()
+    {
+        QFETCH(bool, main);
+        TodayDay restless = tended({{u"Run"_s, true}});
+        restless.practices.reset();
+        const auto rig = NextStepCardRig::on(at(12), restless);
+        NextStepCardModel &card = *rig->card;
+        const NextStepPick pick = card.current();
+        QCOMPARE(pick.source.kind, Kind::Breathe);
+        const int essence = rig->day.essence->total();
+        if (main)
+            card.pressMain();
+        else
+            card.complete();
+        QCOMPARE(rig->day.defaults.text(Page::key), std::optional(Page::raw(Page::Id::Breathe)));
+        QCOMPARE(rig->day.essence->total(), essence);
+        QVERIFY(!card.starter()->running());
+        QCOMPARE(card.current(), pick);
+        QCOMPARE(card.area(), Area::Actions);
+    }
+
     // A starter begun for the fourth task of a record the phone wrote and finished after midnight: the new day has
     // no fourth task, so "I did it" changes nothing, and the starter stays to be stopped.
     void completingATaskOutsideTheListChangesNothing()

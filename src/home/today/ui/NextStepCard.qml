@@ -168,7 +168,6 @@ Glass {
                     objectName: "nextStepSkip"
                     anchors.verticalCenter: parent.verticalCenter
                     text: QT_TRID_NOOP("Something else")
-                    icon.name: "arrow.triangle.2.circlepath"
                     onClicked: card.viewModel.skip()
                 }
             }
