@@ -49,7 +49,7 @@ Column {
                     radiusY: 18
                     startAngle: -90
                     sweepAngle: 360 * ring.viewModel.ringFraction
-                    Behavior on sweepAngle { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
+                    Behavior on sweepAngle { enabled: !MotionState.reduceMotion; NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
                 }
             }
         }

@@ -41,7 +41,7 @@ Item {
                     radiusY: 25.5
                     startAngle: -90
                     sweepAngle: 360 * root.timer.fraction
-                    Behavior on sweepAngle { NumberAnimation { duration: 1000 } }
+                    Behavior on sweepAngle { enabled: !MotionState.reduceMotion; NumberAnimation { duration: 1000 } }
                 }
             }
         }
