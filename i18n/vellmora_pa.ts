@@ -7355,5 +7355,93 @@
         <source></source>
         <translation>ਬੱਸ ਸ਼ੁਰੂ ਕਰੋ ਅਤੇ ਦੋ ਮਿੰਟ ਇਹ ਕਰੋ: %@</translation>
     </message>
+    <message id="Stability">
+        <source></source>
+        <translation>ਸਥਿਰਤਾ</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>ਅਮਲ</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>ਸੰਜਮ</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>ਸਮਾਪਤੀ</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>ਨੀਂਦ, ਨੀਂਹ, ਟਿਕਾਅ</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>ਕਦਮ ਚੁੱਕਣਾ, ਅੰਤ ਤੱਕ ਨਿਭਾਉਣਾ</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>ਦਬਾਅ ਹੇਠ ਧੀਰਜ</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>ਜੋ ਸ਼ੁਰੂ ਕੀਤਾ, ਉਸਨੂੰ ਪੂਰਾ ਕਰਨਾ</translation>
+    </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>ਅੱਜ ਤੁਸੀਂ ਕਿੰਨੇ ਇਕਸੁਰ ਹੋ?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>ਚੈੱਕ-ਇਨ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>ਮੁੜ ਚੈੱਕ-ਇਨ ਕਰੋ</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>ਅੱਜ ਦਾ rudizovnt</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld ਰੀਡਾਇਰੈਕਟ ਚੁਣੇ · %lld ਬਲਾਕ ਟਿਕੇ ਰਹੇ</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>ਜਿਊਂਦਾ</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>ਅੱਜ ਮੈਨੂੰ ਕਿਹੜੀ ਗੱਲ ਜਿਊਂਦਾ ਮਹਿਸੂਸ ਕਰਾਏਗੀ?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>ਪੂਰਾ ਕਰੋ</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 ਕੰਮ, ਜਿਨ੍ਹਾਂ ਨੂੰ ਕਰਕੇ ਮੈਨੂੰ ਪ੍ਰਾਪਤੀ ਦਾ ਅਹਿਸਾਸ ਹੋਵੇਗਾ</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>ਕੰਮ %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Ostrelle OS ਵੱਲੋਂ: ਅੱਜ ਦੇ 3 ਕੰਮਾਂ ਵਿੱਚੋਂ ਇੱਕ।</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>ਅੱਜ ਦੀਆਂ 3 ਗੱਲਾਂ, ਜਿਨ੍ਹਾਂ ਦੀ ਮੈਂ ਕਦਰ ਕਰਦਾ ਹਾਂ</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "AliveCardModel.h"
 #include "AuthenticityCardModel.h"
+#include "GratitudeCardModel.h"
 #include "JournalCard.h"
 #include "JournalPageModel.h"
+#include "ZovozCardModel.h"
 
 #include <QtQml/qqml.h>
 
@@ -29,5 +32,29 @@ struct JournalPageModelForeign
     Q_GADGET
     QML_FOREIGN(JournalPageModel)
     QML_NAMED_ELEMENT(JournalPageModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct ZovozCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ZovozCardModel)
+    QML_NAMED_ELEMENT(ZovozCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct AliveCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AliveCardModel)
+    QML_NAMED_ELEMENT(AliveCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct GratitudeCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GratitudeCardModel)
+    QML_NAMED_ELEMENT(GratitudeCardModel)
     QML_UNCREATABLE("made by the composition root")
 };
