@@ -120,7 +120,7 @@ private Q_SLOTS:
               required property AliveCardModel alive
               required property GratitudeCardModel gratitude
               width: 860
-              height: 320
+              height: 400
               color: Appearance.card
               Row {
                 x: 20
@@ -136,19 +136,27 @@ private Q_SLOTS:
         QTRY_VERIFY(harness.window()->isExposed());
         QQuickItem *aliveField = CardViews::find(harness, u"aliveCard"_s, u"aliveField"_s);
         QVERIFY(CardViews::find(harness, u"aliveCard"_s, u"alivePlaceholder"_s)->isVisible());
-        const qreal oneLine = aliveField->height();
+        QQuickItem *scroller = CardViews::find(harness, u"aliveCard"_s, u"aliveScroller"_s);
+        const qreal oneLine = scroller->height();
         // Typed, the line lands in today's record key by key and the field grows, up to three lines.
         const QString line = u"Swim in the lake before work, call Mara about the weekend and cook something new for "
                              u"dinner with the radio on, then sit outside until the stars come out"_s;
         QVERIFY(CardViews::type(harness, aliveField, line));
         QTRY_COMPARE(store.today().alive, std::optional<QString>(line));
         QVERIFY(!CardViews::find(harness, u"aliveCard"_s, u"alivePlaceholder"_s)->isVisible());
-        // More than three lines of text: the field stops at three.
-        QTRY_VERIFY(aliveField->height() > oneLine);
-        QCOMPARE(aliveField->height(), 3 * aliveField->property("lineHeight").toReal() + 24);
+        // More than three lines of text: the field stops at three and scrolls to the line being typed.
+        QTRY_VERIFY(scroller->height() > oneLine);
+        QCOMPARE(scroller->height(), 3 * scroller->property("lineHeight").toReal() + 24);
+        QTRY_COMPARE(scroller->property("contentY").toReal() + scroller->height(),
+                     scroller->property("contentHeight").toReal());
         QVERIFY(
             CardViews::type(harness, CardViews::find(harness, u"gratitudeCard"_s, u"gratitudeField2"_s), u"Rain"_s));
         QTRY_COMPARE(store.today().gratitude.at(2), u"Rain"_s);
+        // Each line's field is as tall as its text, so what was typed shows.
+        for (int row = 0; row < 3; ++row) {
+            QQuickItem *each = CardViews::find(harness, u"gratitudeCard"_s, u"gratitudeField%1"_s.arg(row));
+            QVERIFY(each->height() >= each->property("contentHeight").toReal());
+        }
         QCOMPARE(QmlHarness::cutTexts(qobject_cast<QQuickItem *>(root)), QStringList());
         QVERIFY(!harness.snapshot(u"linecards-%1-%2-%3.png"_s.arg(dark ? u"dark"_s : u"light"_s, textSize, language))
                      .isNull());

@@ -194,6 +194,11 @@ private Q_SLOTS:
         QTRY_VERIFY(rig.day.store->today().tasks.first().done);
         QQuickItem *field = CardViews::find(harness, tasks, u"taskField0"_s);
         QTRY_VERIFY(field->property("font").value<QFont>().strikeOut());
+        // Each field is as tall as its line, so what was typed shows.
+        for (int row = 0; row < 3; ++row) {
+            QQuickItem *each = CardViews::find(harness, tasks, u"taskField%1"_s.arg(row));
+            QVERIFY(each->height() >= each->property("contentHeight").toReal());
+        }
         QVERIFY(!CardViews::find(harness, tasks, u"taskSchedule0"_s)->isVisible());
         QCOMPARE(CardViews::find(harness, tasks, u"taskSymbol0"_s)->property("name"),
                  QVariant(u"checkmark.circle.fill"_s));

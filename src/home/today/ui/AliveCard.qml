@@ -20,42 +20,49 @@ Glass {
         color: Calm.label(1, Appearance.dark)
         wrapMode: Text.WordWrap
     }
-    T.TextArea {
-        id: field
-        objectName: "aliveField"
-        width: parent.width
-        padding: 12
-        wrapMode: TextEdit.Wrap
-        clip: true
-        text: card.viewModel.text
-        onTextChanged: if (text !== card.viewModel.text) card.viewModel.edit(text)
-        placeholderText: Texts.tr("…")
-        placeholderTextColor: Calm.label(3, Appearance.dark)
-        font: Font.sans(15)
-        color: Calm.label(1, Appearance.dark)
-        selectionColor: Qt.alpha(Appearance.gold, 0.4)
-        // One line at first, growing to three.
+    // One line at first, growing to three; a longer line scrolls inside, following the cursor.
+    Flickable {
+        id: scroller
+        objectName: "aliveScroller"
         readonly property real lineHeight: fontMetrics.lineSpacing
-        implicitHeight: Math.min(Math.max(contentHeight, lineHeight), 3 * lineHeight) + topPadding + bottomPadding
+        width: parent.width
+        height: Math.min(Math.max(field.contentHeight, lineHeight), 3 * lineHeight) + field.topPadding + field.bottomPadding
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
 
         FontMetrics {
             id: fontMetrics
             font: field.font
         }
-        Text {
-            objectName: "alivePlaceholder"
-            x: field.leftPadding
-            y: field.topPadding
-            width: field.width - field.leftPadding - field.rightPadding
-            visible: field.length === 0 && !field.preeditText
-            text: field.placeholderText
-            font: field.font
-            color: field.placeholderTextColor
-            elide: Text.ElideRight
-        }
-        background: Rectangle {
-            radius: 12
-            color: Theme.line(0.05, Appearance.dark)
+
+        T.TextArea.flickable: T.TextArea {
+            id: field
+            objectName: "aliveField"
+            padding: 12
+            wrapMode: TextEdit.Wrap
+            text: card.viewModel.text
+            onTextChanged: if (text !== card.viewModel.text) card.viewModel.edit(text)
+            placeholderText: Texts.tr("…")
+            placeholderTextColor: Calm.label(3, Appearance.dark)
+            font: Font.sans(15)
+            color: Calm.label(1, Appearance.dark)
+            selectionColor: Qt.alpha(Appearance.gold, 0.4)
+
+            Text {
+                objectName: "alivePlaceholder"
+                x: field.leftPadding
+                y: field.topPadding
+                width: field.width - field.leftPadding - field.rightPadding
+                visible: field.length === 0 && !field.preeditText
+                text: field.placeholderText
+                font: field.font
+                color: field.placeholderTextColor
+                elide: Text.ElideRight
+            }
+            background: Rectangle {
+                radius: 12
+                color: Theme.line(0.05, Appearance.dark)
+            }
         }
     }
 }

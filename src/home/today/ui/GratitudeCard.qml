@@ -42,6 +42,9 @@ Glass {
                 anchors.verticalCenter: parent.verticalCenter
                 width: line.width - number.width - line.spacing
                 padding: 4
+                implicitHeight: contentHeight + topPadding + bottomPadding
+                // A line longer than the field shows its start until the user edits it.
+                autoScroll: activeFocus
                 text: card.viewModel.lines[line.index] ?? ""
                 onTextEdited: card.viewModel.edit(line.index, text)
                 placeholderText: Texts.tr("…")

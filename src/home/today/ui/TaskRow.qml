@@ -68,6 +68,9 @@ Item {
         selectionColor: Qt.alpha(Appearance.gold, 0.4)
         verticalAlignment: TextInput.AlignVCenter
         padding: 4
+        implicitHeight: contentHeight + topPadding + bottomPadding
+        // A line longer than the field shows its start until the user edits it.
+        autoScroll: activeFocus
 
         Text {
             objectName: "taskPlaceholder" + row.index
