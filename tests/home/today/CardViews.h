@@ -39,4 +39,22 @@ inline QQuickItem *find(const QmlHarness &harness, const QString &card, const QS
     return true;
 }
 
+// The columns and rows of a card's pictures: dark and light, and the larger text in German.
+inline void addLooks()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("textSize");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("dark") << true << QStringLiteral("standard") << QStringLiteral("en");
+    QTest::newRow("light") << false << QStringLiteral("standard") << QStringLiteral("en");
+    QTest::newRow("German, larger, dark") << true << QStringLiteral("larger") << QStringLiteral("de");
+}
+
+// The file a picture of the card in that look is saved as.
+inline QString pictureName(const QString &card, bool dark, const QString &textSize, const QString &language)
+{
+    return QStringLiteral("%1-%2-%3-%4.png")
+        .arg(card, dark ? QStringLiteral("dark") : QStringLiteral("light"), textSize, language);
+}
+
 } // namespace CardViews

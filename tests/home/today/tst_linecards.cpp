@@ -90,15 +90,7 @@ private Q_SLOTS:
         QCOMPARE(store.yesterday()->alive, std::optional<QString>(u"Swim"_s));
     }
 
-    void renders_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<QString>("textSize");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("dark") << true << u"standard"_s << u"en"_s;
-        QTest::newRow("light") << false << u"standard"_s << u"en"_s;
-        QTest::newRow("German, larger, dark") << true << u"larger"_s << u"de"_s;
-    }
+    void renders_data() { CardViews::addLooks(); }
     void renders()
     {
         QFETCH(bool, dark);
@@ -158,8 +150,7 @@ private Q_SLOTS:
             QVERIFY(each->height() >= each->property("contentHeight").toReal());
         }
         QCOMPARE(QmlHarness::cutTexts(qobject_cast<QQuickItem *>(root)), QStringList());
-        QVERIFY(!harness.snapshot(u"linecards-%1-%2-%3.png"_s.arg(dark ? u"dark"_s : u"light"_s, textSize, language))
-                     .isNull());
+        QVERIFY(!harness.snapshot(CardViews::pictureName(u"linecards"_s, dark, textSize, language)).isNull());
         // Cleared on screen, the alive line is stored empty, not absent.
         aliveField->forceActiveFocus();
         QTest::keyClick(harness.window(), Qt::Key_A, Qt::ControlModifier);

@@ -149,15 +149,7 @@ private Q_SLOTS:
         QCOMPARE(rig.card.scheduleNotes(), notes);
     }
 
-    void renders_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<QString>("textSize");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("dark") << true << u"standard"_s << u"en"_s;
-        QTest::newRow("light") << false << u"standard"_s << u"en"_s;
-        QTest::newRow("German, larger, dark") << true << u"larger"_s << u"de"_s;
-    }
+    void renders_data() { CardViews::addLooks(); }
     void renders()
     {
         QFETCH(bool, dark);
@@ -205,8 +197,7 @@ private Q_SLOTS:
         QCOMPARE(CardViews::find(harness, tasks, u"taskPlaceholder1"_s)->property("text"),
                  QVariant(rig.card.placeholders().at(1)));
         QCOMPARE(QmlHarness::cutTexts(qobject_cast<QQuickItem *>(root)), QStringList());
-        QVERIFY(
-            !harness.snapshot(u"tasks-%1-%2-%3.png"_s.arg(dark ? u"dark"_s : u"light"_s, textSize, language)).isNull());
+        QVERIFY(!harness.snapshot(CardViews::pictureName(u"tasks"_s, dark, textSize, language)).isNull());
         // Taken back: the button returns.
         QVERIFY(CardViews::click(harness, CardViews::find(harness, tasks, u"taskTick0"_s)));
         QTRY_VERIFY(CardViews::find(harness, tasks, u"taskSchedule0"_s)->isVisible());

@@ -300,9 +300,7 @@ private Q_SLOTS:
                      ZovozCardModel::barHeight(card.score()));
         }
         QCOMPARE(QmlHarness::cutTexts(qobject_cast<QQuickItem *>(root)), QStringList());
-        QVERIFY(
-            !harness.snapshot(u"zovoz-%1-%2-%3-%4.png"_s.arg(face, dark ? u"dark"_s : u"light"_s, textSize, language))
-                 .isNull());
+        QVERIFY(!harness.snapshot(CardViews::pictureName(u"zovoz-"_s + face, dark, textSize, language)).isNull());
         // Saving on screen turns the form into the summary, and checking in again back into the form.
         if (face == u"rated"_s) {
             QVERIFY(CardViews::click(harness, save));
