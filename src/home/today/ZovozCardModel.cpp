@@ -112,3 +112,10 @@ void ZovozCardModel::checkInAgain()
     m_editing = true;
     Q_EMIT changed();
 }
+
+void ZovozCardModel::begin()
+{
+    m_draft.clear();
+    m_editing = false;
+    Q_EMIT changed();
+}

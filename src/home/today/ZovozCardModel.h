@@ -14,8 +14,8 @@ class TodayStore;
 
 // The rules of the Ridid check-in card: the form that rates the four axes until today has a check-in (or while the
 // user checks in again), and afterwards the summary with today's score, the day's redirects and held blocks and the
-// last seven days' bars. The draft and the editing state live as long as the model; the check-in itself is the day
-// store's.
+// last seven days' bars. The draft and the editing state are the card's own: its view begins them afresh each time it
+// is built. The check-in itself is the day store's.
 class ZovozCardModel : public QObject
 {
     Q_OBJECT
@@ -59,6 +59,8 @@ public:
     Q_INVOKABLE void save();
     // Opens the form again from today's check-in.
     Q_INVOKABLE void checkInAgain();
+    // A newly built card starts with an empty draft and without checking in again.
+    Q_INVOKABLE void begin();
 
 Q_SIGNALS:
     void changed();

@@ -212,6 +212,38 @@ private Q_SLOTS:
         QCOMPARE(ZovozCardModel::barHeight(score), height);
     }
 
+    // Only the arc's length follows the score: none at 0, a full circle at 100, the number always shown.
+    void scoreRing_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<bool>("arc");
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("74") << 74 << true;
+        QTest::newRow("100") << 100 << true;
+    }
+    void scoreRing()
+    {
+        QFETCH(int, score);
+        QFETCH(bool, arc);
+        ViewSetting setting(u"standard"_s, u"en"_s);
+        QmlHarness harness;
+        QObject *root = harness.loadText(R"(
+            import QtQuick
+            import VellmoraQuibra.Home.Today
+            Item {
+              required property int score
+              width: 100
+              height: 100
+              ScoreRing { objectName: "ring"; score: parent.score }
+            })",
+                                         {{u"score"_s, score}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QQuickItem *ring = harness.item(u"ring"_s);
+        QCOMPARE(QmlHarness::visualItem(ring, u"scoreArc"_s)->isVisible(), arc);
+        QCOMPARE(QmlHarness::visualItem(ring, u"scoreNumber"_s)->property("text"), QVariant(QString::number(score)));
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     void summaryCounts()
     {
         DayFixture day;
@@ -258,6 +290,9 @@ private Q_SLOTS:
             day.storeDays({{dayKey(day, 4), earlier}, {dayKey(day, 1), yesterday}, {dayKey(day, 0), today}});
         }
         ZovozCardModel card(day.open());
+        // What an earlier build of the card left behind does not carry over into a new one.
+        card.rate(0, 3);
+        card.checkInAgain();
         QmlHarness harness;
         QObject *root = harness.loadText(R"(
             import QtQuick
@@ -275,6 +310,8 @@ private Q_SLOTS:
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
         const QString zovoz = u"zovozCard"_s;
+        QVERIFY(!card.editing());
+        QCOMPARE(card.ratings(), (QList<int>{0, 0, 0, 0}));
         QCOMPARE(CardViews::find(harness, zovoz, u"zovozForm"_s)->isVisible(), face != u"summary"_s);
         QQuickItem *save = CardViews::find(harness, zovoz, u"saveCheckin"_s);
         if (face == u"rated"_s) {

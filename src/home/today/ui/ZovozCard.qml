@@ -13,6 +13,8 @@ Glass {
 
     eyebrow: QT_TRID_NOOP("Ridid")
 
+    Component.onCompleted: viewModel.begin()
+
     Column {
         objectName: "zovozForm"
         width: parent.width
