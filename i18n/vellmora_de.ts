@@ -7495,5 +7495,61 @@
         <source></source>
         <translation>Abschließen, was du begonnen hast</translation>
     </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>Wie sehr bist du heute im Einklang?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Check-in speichern</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Erneut einchecken</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>Dein rudizovnt heute</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld Umleitungen gewählt · %lld Sperren gehalten</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Lebendig</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>Was würde mich heute lebendig fühlen lassen?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Schaffen</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 Dinge, nach denen ich mich heute erfüllt fühlen würde</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Aufgabe %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Aus Ostrelle OS: eines deiner 3 Dinge für heute.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 Dinge, die ich an heute schätze</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

@@ -7495,5 +7495,61 @@
         <source></source>
         <translation>Terminar lo que empezaste</translation>
     </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>¿Qué tan alineado estás hoy?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Guardar check-in</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Hacer check-in de nuevo</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>Tu rudizovnt de hoy</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld redirecciones elegidas · %lld bloqueos mantenidos</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Vivo</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>¿Qué me haría sentir vivo hoy?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Lograr</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 cosas que hacer que me harían sentir realizado</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Tarea %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Desde Ostrelle OS: una de tus 3 cosas de hoy.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 cosas que valoro de hoy</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

@@ -7495,5 +7495,61 @@
         <source></source>
         <translation>Finir ce que tu as commencé</translation>
     </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>À quel point es-tu aligné aujourd’hui ?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Enregistrer le check-in</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Refaire le check-in</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>Ton rudizovnt du jour</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld redirections choisies · %lld blocages tenus</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Vivant</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>Qu’est-ce qui me ferait me sentir vivant aujourd’hui ?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Accomplir</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 choses à faire qui me donneraient le sentiment d’avoir accompli quelque chose</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Tâche %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Depuis Ostrelle OS : l’une de tes 3 choses du jour.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 choses que j’apprécie aujourd’hui</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

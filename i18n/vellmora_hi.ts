@@ -7495,5 +7495,61 @@
         <source></source>
         <translation>जो शुरू किया उसे पूरा करना</translation>
     </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>आज आप कितने संतुलित हैं?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>चेक-इन सहेजें</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>फिर से चेक-इन करें</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>आज का rudizovnt</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld रीडायरेक्ट चुने · %lld ब्लॉक टिके रहे</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>जीवंत</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>आज मुझे किस बात से जीवंत महसूस होगा?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>पूरा करें</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 काम, जिन्हें करके मुझे उपलब्धि का एहसास होगा</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>काम %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Ostrelle OS से: आज के 3 कामों में से एक।</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>आज की 3 बातें, जिनकी मैं कद्र करता हूँ</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

@@ -7495,5 +7495,61 @@
         <source></source>
         <translation>Finire ciò che hai aperto</translation>
     </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>Quanto sei allineato oggi?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Salva il check-in</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Rifai il check-in</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>Il tuo rudizovnt di oggi</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld deviazioni scelte · %lld blocchi tenuti</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Vivo</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>Cosa mi farebbe sentire vivo oggi?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Realizzare</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 cose da fare che mi farebbero sentire realizzato</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Attività %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Da Ostrelle OS: una delle tue 3 cose di oggi.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 cose che apprezzo di oggi</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

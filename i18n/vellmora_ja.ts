@@ -7489,5 +7489,61 @@
         <source></source>
         <translation>始めたことをやり終える</translation>
     </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>今日はどれくらい整っていますか？</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>チェックインを保存</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>もう一度チェックイン</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>今日の rudizovnt</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>リダイレクトを選択 %lld 回 · ブロックを維持 %lld 回</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>生きている</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>今日、何があれば生きていると感じられる？</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>達成</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>やり遂げたと感じられる今日の3つのこと</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>タスク %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Ostrelle OS より：今日の3つのことのひとつ。</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>今日ありがたいと思う3つのこと</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

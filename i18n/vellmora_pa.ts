@@ -7495,5 +7495,61 @@
         <source></source>
         <translation>ਜੋ ਸ਼ੁਰੂ ਕੀਤਾ ਉਸ ਨੂੰ ਪੂਰਾ ਕਰਨਾ</translation>
     </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>ਅੱਜ ਤੁਸੀਂ ਕਿੰਨੇ ਇਕਸੁਰ ਹੋ?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>ਚੈੱਕ-ਇਨ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>ਮੁੜ ਚੈੱਕ-ਇਨ ਕਰੋ</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>ਅੱਜ ਦਾ rudizovnt</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld ਰੀਡਾਇਰੈਕਟ ਚੁਣੇ · %lld ਬਲਾਕ ਟਿਕੇ ਰਹੇ</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>ਜਿਊਂਦਾ</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>ਅੱਜ ਮੈਨੂੰ ਕਿਹੜੀ ਗੱਲ ਜਿਊਂਦਾ ਮਹਿਸੂਸ ਕਰਾਏਗੀ?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>ਪੂਰਾ ਕਰੋ</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 ਕੰਮ, ਜਿਨ੍ਹਾਂ ਨੂੰ ਕਰਕੇ ਮੈਨੂੰ ਪ੍ਰਾਪਤੀ ਦਾ ਅਹਿਸਾਸ ਹੋਵੇਗਾ</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>ਕੰਮ %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Ostrelle OS ਵੱਲੋਂ: ਅੱਜ ਦੇ 3 ਕੰਮਾਂ ਵਿੱਚੋਂ ਇੱਕ।</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>ਅੱਜ ਦੀਆਂ 3 ਗੱਲਾਂ, ਜਿਨ੍ਹਾਂ ਦੀ ਮੈਂ ਕਦਰ ਕਰਦਾ ਹਾਂ</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

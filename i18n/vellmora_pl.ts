@@ -7501,5 +7501,61 @@
         <source></source>
         <translation>Kończenie tego, co rozpoczęte</translation>
     </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>Jak bardzo jesteś dziś w zgodzie ze sobą?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Zapisz check-in</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Zrób check-in ponownie</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>Dzisiejszy rudizovnt</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>Wybrane przekierowania: %lld · utrzymane blokady: %lld</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Pełnia życia</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>Co sprawiłoby, że poczuję dziś pełnię życia?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Do zrobienia</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 rzeczy do zrobienia, po których poczuję, że coś osiągnąłem</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Zadanie %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Z Ostrelle OS: jedna z dzisiejszych 3 rzeczy.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 rzeczy, które doceniam w dzisiejszym dniu</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

@@ -7495,5 +7495,61 @@
         <source></source>
         <translation>Terminar o que você começou</translation>
     </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>Quão alinhado você está hoje?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Salvar check-in</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Fazer check-in de novo</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>Seu rudizovnt de hoje</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld redirecionamentos escolhidos · %lld bloqueios mantidos</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Vivo</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>O que me faria sentir vivo hoje?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Realizar</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 coisas para fazer que me fariam sentir realizado</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Tarefa %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Do Ostrelle OS: uma das suas 3 coisas de hoje.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 coisas que valorizo em hoje</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

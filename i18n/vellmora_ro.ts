@@ -7501,5 +7501,61 @@
         <source></source>
         <translation>Să termini ce ai început</translation>
     </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>Cât de aliniat ești azi?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Salvează check-in-ul</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Fă din nou check-in</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>rudizovnt-ul de azi</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>Redirecționări alese: %lld · blocări menținute: %lld</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Viu</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>Ce m-ar face să mă simt viu azi?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Realizează</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 lucruri de făcut care m-ar face să mă simt împlinit</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Sarcina %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Din Ostrelle OS: unul dintre cele 3 lucruri de azi.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 lucruri pe care le apreciez azi</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

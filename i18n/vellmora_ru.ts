@@ -7501,5 +7501,61 @@
         <source></source>
         <translation>Доводить начатое до конца</translation>
     </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>Насколько ты сегодня в ладу с собой?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Сохранить чек-ин</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Отметиться снова</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>Сегодняшний rudizovnt</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>Выбрано перенаправлений: %lld · удержано блокировок: %lld</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Жизнь</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>Что помогло бы мне сегодня почувствовать себя живым?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Сделать</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 дела, после которых я почувствую, что день удался</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Дело %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Из Ostrelle OS: одно из 3 дел на сегодня.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 вещи, за которые я ценю этот день</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

@@ -7489,5 +7489,61 @@
         <source></source>
         <translation>完成你开了头的事</translation>
     </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>今天你有多同频？</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>保存签到</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>重新签到</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>今日 rudizovnt</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>选择转向 %lld 次 · 守住屏蔽 %lld 次</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>鲜活</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>今天什么会让我感到鲜活？</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>完成</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>做完会让我有成就感的 3 件事</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>任务 %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>来自 Ostrelle OS：今天的 3 件事之一。</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>今天我感激的 3 件事</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

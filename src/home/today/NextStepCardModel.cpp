@@ -1,6 +1,7 @@
 #include "NextStepCardModel.h"
 
 #include "AppModel.h"
+#include "CheckinAxes.h"
 #include "Clock.h"
 #include "Defaults.h"
 #include "Language.h"
@@ -219,13 +220,30 @@ bool NextStepCardModel::canSaveLine() const
 
 QStringList NextStepCardModel::axisTitles() const
 {
-    return {::tr("Stability"), ::tr("Execution"), ::tr("Regulation"), ::tr("Closure")};
+    QStringList titles;
+    for (TodayAxis axis : TodayKinds::allAxes())
+        titles.append(CheckinAxes::title(axis));
+    return titles;
 }
 
 QStringList NextStepCardModel::axisHints() const
 {
-    return {::tr("Sleep, baseline, steadiness"), ::tr("Action, follow-through"), ::tr("Composure under load"),
-            ::tr("Finishing what you opened")};
+    QStringList hints;
+    for (TodayAxis axis : TodayKinds::allAxes())
+        hints.append(CheckinAxes::hint(axis));
+    return hints;
+}
+
+QVariantList NextStepCardModel::axisMarks() const
+{
+    QVariantList rows;
+    for (int rating : ratings()) {
+        QVariantList marks;
+        for (bool mark : CheckinAxes::marks(rating))
+            marks.append(mark);
+        rows.append(QVariant(marks));
+    }
+    return rows;
 }
 
 QList<int> NextStepCardModel::ratings() const

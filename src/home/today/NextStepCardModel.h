@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QVariantList>
 #include <QString>
 #include <QStringList>
 
@@ -62,6 +63,8 @@ class NextStepCardModel : public QObject
     Q_PROPERTY(QStringList axisHints READ axisHints CONSTANT)
     // The draft's rating of each axis in order, 0 while unrated.
     Q_PROPERTY(QList<int> ratings READ ratings NOTIFY draftChanged)
+    // Per axis, which of the five circles its draft rating marks.
+    Q_PROPERTY(QVariantList axisMarks READ axisMarks NOTIFY draftChanged)
     Q_PROPERTY(bool canSaveCheckin READ canSaveCheckin NOTIFY draftChanged)
     Q_PROPERTY(StarterTimer *starter READ starter CONSTANT)
 
@@ -116,6 +119,7 @@ public:
     QStringList axisTitles() const;
     QStringList axisHints() const;
     QList<int> ratings() const;
+    QVariantList axisMarks() const;
     QMap<QString, int> draftCheckin() const { return m_draftCheckin; }
     bool canSaveCheckin() const;
     StarterTimer *starter() { return &m_starter; }

@@ -220,12 +220,13 @@ Glass {
             spacing: 10
             Repeater {
                 model: card.viewModel.axisTitles
-                NextStepAxisRow {
+                AxisRow {
                     required property int index
+                    objectName: "nextStepAxis" + index
                     width: parent.width
                     title: card.viewModel.axisTitles[index]
                     hint: card.viewModel.axisHints[index]
-                    rating: card.viewModel.ratings[index]
+                    marks: card.viewModel.axisMarks[index]
                     onRated: value => card.viewModel.rate(index, value)
                 }
             }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "AliveCardModel.h"
 #include "AuthenticityCardModel.h"
+#include "GratitudeCardModel.h"
 #include "JournalCard.h"
 #include "JournalPageModel.h"
 #include "NextStepCardModel.h"
 #include "StarterTimer.h"
+#include "ZovozCardModel.h"
 
 #include <QtQml/qqml.h>
 
@@ -48,4 +51,28 @@ struct StarterTimerForeign
     QML_FOREIGN(StarterTimer)
     QML_NAMED_ELEMENT(StarterTimer)
     QML_UNCREATABLE("made by the next-step card's model")
+};
+
+struct ZovozCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ZovozCardModel)
+    QML_NAMED_ELEMENT(ZovozCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct AliveCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AliveCardModel)
+    QML_NAMED_ELEMENT(AliveCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct GratitudeCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GratitudeCardModel)
+    QML_NAMED_ELEMENT(GratitudeCardModel)
+    QML_UNCREATABLE("made by the composition root")
 };
