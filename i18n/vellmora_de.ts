@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>Gemerkt · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Gebet</numerusform>
+            <numerusform>%n Gebete</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Für das, was du trägst</translation>

@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>Enregistrées · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n prière</numerusform>
+            <numerusform>%n prières</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Pour ce que vous portez</translation>

@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>सहेजी गईं · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n प्रार्थना</numerusform>
+            <numerusform>%n प्रार्थनाएँ</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>जो आप ढो रहे हैं, उसके लिए</translation>

@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>Salvate · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n preghiera</numerusform>
+            <numerusform>%n preghiere</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Per ciò che porti</translation>

@@ -5441,6 +5441,12 @@
         <source></source>
         <translation>保存済み · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 件の祈り</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>抱えているものに</translation>

@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>ਸੰਭਾਲੀਆਂ · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਅਰਦਾਸ</numerusform>
+            <numerusform>%n ਅਰਦਾਸਾਂ</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>ਜੋ ਤੁਸੀਂ ਚੁੱਕੀ ਫਿਰਦੇ ਹੋ ਉਸ ਲਈ</translation>

@@ -5453,6 +5453,14 @@
         <source></source>
         <translation>Zapisane · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n modlitwa</numerusform>
+            <numerusform>%n modlitwy</numerusform>
+            <numerusform>%n modlitw</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Na to, co dźwigasz</translation>

@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>Salvas · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n oração</numerusform>
+            <numerusform>%n orações</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Para o que você carrega</translation>

@@ -5453,6 +5453,14 @@
         <source></source>
         <translation>Salvate · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n rugăciune</numerusform>
+            <numerusform>%n rugăciuni</numerusform>
+            <numerusform>%n de rugăciuni</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Pentru ce porți</translation>

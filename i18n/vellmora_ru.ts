@@ -5453,6 +5453,14 @@
         <source></source>
         <translation>Сохранённые · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n молитва</numerusform>
+            <numerusform>%n молитвы</numerusform>
+            <numerusform>%n молитв</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>О том, что вы несёте</translation>

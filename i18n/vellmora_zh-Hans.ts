@@ -5441,6 +5441,12 @@
         <source></source>
         <translation>已收藏 · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 篇祈祷</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>为你所背负的</translation>

@@ -238,6 +238,33 @@ private Q_SLOTS:
         QCOMPARE(covers.at(7).toMap().value(u"tint"_s).toDouble(), 1.0 / 6.0);
     }
 
+    // The covers count their prayers in the interface language with its plural forms; the hint after the count is the
+    // library's own English text.
+    void coverCountsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("two");
+        QTest::newRow("English") << u"en"_s << u"1 prayer"_s << u"2 prayers"_s;
+        QTest::newRow("German") << u"de"_s << u"1 Gebet"_s << u"2 Gebete"_s;
+        QTest::newRow("French") << u"fr"_s << u"1 prière"_s << u"2 prières"_s;
+        QTest::newRow("Russian") << u"ru"_s << u"1 молитва"_s << u"2 молитвы"_s;
+        QTest::newRow("Japanese") << u"ja"_s << u"1 件の祈り"_s << u"2 件の祈り"_s;
+    }
+    void coverCountsSpeakTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, one);
+        QFETCH(QString, two);
+        Rig rig;
+        InterfaceLanguage speaking(rig.defaults, language);
+        rig.defaults.setText(TodayPrayerCardModel::faithKey, u"sikhi"_s);
+        rig.page.shown();
+        QCOMPARE(values(rig.page.traditionCovers(), u"detail"_s, true), QStringList{one});
+        const QVariantMap peace = rig.page.needCovers().first().toMap();
+        QCOMPARE(peace.value(u"detail"_s).toString(), two + u" · For a mind that will not settle."_s);
+    }
+
     void symbols_data()
     {
         QTest::addColumn<QString>("label");
