@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -263,6 +264,40 @@ private Q_SLOTS:
         QCOMPARE(values(rig.page.traditionCovers(), u"detail"_s, true), QStringList{one});
         const QVariantMap peace = rig.page.needCovers().first().toMap();
         QCOMPARE(peace.value(u"detail"_s).toString(), two + u" · For a mind that will not settle."_s);
+    }
+
+    // The amen ring moves over the time of the state it moves to: a press fills it evenly over the hold time, a
+    // release empties it over the short unwind, and done fills it at once.
+    void amenRingTakesTheNewStatesTime()
+    {
+        ViewSetting setting(u"standard"_s, u"en"_s);
+        FakeClock clock(local(9));
+        AmenHold hold(clock);
+        QmlHarness harness;
+        QObject *button = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/AmenButton.qml"_s),
+                                       {{u"hold"_s, QVariant::fromValue(&hold)}});
+        QVERIFY2(button, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        SteppedAnimations time;
+        const auto fill = [button] { return button->property("fill").toDouble(); };
+
+        // Each move starts from the event queue (a step of nothing), then runs for the time stepped.
+        hold.press({10, 10});
+        time.step(0ms);
+        time.step(600ms);
+        QVERIFY2(std::abs(fill() - 0.5) < 0.02, qPrintable(QString::number(fill())));
+        hold.release();
+        time.step(0ms);
+        time.step(100ms);
+        QVERIFY2(std::abs(fill() - 0.0625) < 0.02, qPrintable(QString::number(fill()))); // eased out, half way
+        time.step(120ms);
+        QCOMPARE(fill(), 0.0);
+
+        hold.setDone(true);
+        time.step(0ms);
+        time.step(16ms);
+        QCOMPARE(fill(), 1.0);
+        VERIFY_NO_QML_WARNINGS(harness);
     }
 
     void symbols_data()
