@@ -5498,9 +5498,33 @@
         <source></source>
         <translation>%lld Min.</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld Min.%2$@</translation>
+        <translation>
+            <numerusform>%n Minute Kohärenz.</numerusform>
+            <numerusform>%n Minuten Kohärenz.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Minute Box-Atmung.</numerusform>
+            <numerusform>%n Minuten Box-Atmung.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Minute langes Ausatmen.</numerusform>
+            <numerusform>%n Minuten langes Ausatmen.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Minute 4-7-8-Ruhe.</numerusform>
+            <numerusform>%n Minuten 4-7-8-Ruhe.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

@@ -5498,9 +5498,33 @@
         <source></source>
         <translation>%lld min</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@ : %1$lld min%2$@.</translation>
+        <translation>
+            <numerusform>%n minute de cohérence.</numerusform>
+            <numerusform>%n minutes de cohérence.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minute de respiration carrée.</numerusform>
+            <numerusform>%n minutes de respiration carrée.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minute de longue expiration.</numerusform>
+            <numerusform>%n minutes de longue expiration.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minute de calme 4-7-8.</numerusform>
+            <numerusform>%n minutes de calme 4-7-8.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

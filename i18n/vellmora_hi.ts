@@ -5498,9 +5498,33 @@
         <source></source>
         <translation>%lld मिनट</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld मिनट%2$@।</translation>
+        <translation>
+            <numerusform>%n मिनट का सामंजस्य।</numerusform>
+            <numerusform>%n मिनट का सामंजस्य।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n मिनट की बॉक्स श्वास।</numerusform>
+            <numerusform>%n मिनट की बॉक्स श्वास।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n मिनट तक लंबी साँस बाहर।</numerusform>
+            <numerusform>%n मिनट तक लंबी साँस बाहर।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n मिनट की 4-7-8 शांति।</numerusform>
+            <numerusform>%n मिनट की 4-7-8 शांति।</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

@@ -5491,9 +5491,29 @@
         <source></source>
         <translation>%lld分</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@：%1$lld分%2$@。</translation>
+        <translation>
+            <numerusform>%n分間のコヒーレンス。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n分間のボックス呼吸。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n分間、長く吐いて。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n分間の4-7-8 呼吸法。</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

@@ -5498,9 +5498,33 @@
         <source></source>
         <translation>%lld ਮਿੰਟ</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld ਮਿੰਟ%2$@।</translation>
+        <translation>
+            <numerusform>%n ਮਿੰਟ ਦਾ ਤਾਲਮੇਲ।</numerusform>
+            <numerusform>%n ਮਿੰਟ ਦਾ ਤਾਲਮੇਲ।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਮਿੰਟ ਦਾ ਬਾਕਸ ਸਾਹ।</numerusform>
+            <numerusform>%n ਮਿੰਟ ਦਾ ਬਾਕਸ ਸਾਹ।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਮਿੰਟ ਤੱਕ ਲੰਮਾ ਸਾਹ ਬਾਹਰ।</numerusform>
+            <numerusform>%n ਮਿੰਟ ਤੱਕ ਲੰਮਾ ਸਾਹ ਬਾਹਰ।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਮਿੰਟ ਦੀ 4-7-8 ਸ਼ਾਂਤੀ।</numerusform>
+            <numerusform>%n ਮਿੰਟ ਦੀ 4-7-8 ਸ਼ਾਂਤੀ।</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

@@ -5491,9 +5491,29 @@
         <source></source>
         <translation>%lld 分钟</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@：%1$lld 分钟%2$@。</translation>
+        <translation>
+            <numerusform>%n 分钟和谐呼吸。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 分钟箱式呼吸。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 分钟长长呼气。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 分钟 4-7-8 静心。</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>
