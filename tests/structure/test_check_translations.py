@@ -201,7 +201,7 @@ class CheckTranslations(unittest.TestCase):
         # name, tables (file name -> text), status, words in the output
         for name, tables, status, words in [
             ("all tables finished", {"vellmora_fr.ts": table(GOOD), "vellmora_de.ts": table(GOOD)}, 0,
-             ["8 texts, 2 tables, 0 failing"]),
+             ["9 texts, 2 tables, 0 failing"]),
             ("one of two tables with a missing entry",
              {"vellmora_fr.ts": table(GOOD), "vellmora_de.ts": table(without("Close (Esc)"))}, 1,
              ["vellmora_de.ts: missing: 'Close (Esc)'", "Box.cpp", "1 failing"]),
