@@ -5478,6 +5478,18 @@
         <source></source>
         <translation>Beten zu</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Herr</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Gott</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Universum</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Ändert, wie die Hausgebete beginnen.</translation>

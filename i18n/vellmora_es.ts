@@ -5478,6 +5478,18 @@
         <source></source>
         <translation>Orar a</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Señor</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Dios</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Universo</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Cambia cómo empiezan las oraciones de la casa.</translation>

@@ -5478,6 +5478,18 @@
         <source></source>
         <translation>Prier</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Seigneur</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Dieu</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Univers</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Change la façon dont commencent les prières maison.</translation>

@@ -5478,6 +5478,18 @@
         <source></source>
         <translation>प्रार्थना किससे</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>प्रभु</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>ईश्वर</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>ब्रह्मांड</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>इससे घर की प्रार्थनाओं की शुरुआत बदलती है।</translation>

@@ -5478,6 +5478,18 @@
         <source></source>
         <translation>Pregare</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Signore</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Dio</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Universo</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Cambia l'inizio delle preghiere della casa.</translation>

@@ -5471,6 +5471,18 @@
         <source></source>
         <translation>祈る相手</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>主</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>神</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>宇宙</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>ハウスの祈りの呼びかけが変わります。</translation>

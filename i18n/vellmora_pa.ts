@@ -5478,6 +5478,18 @@
         <source></source>
         <translation>ਅਰਦਾਸ ਕਿਸ ਅੱਗੇ</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>ਪ੍ਰਭੂ</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>ਰੱਬ</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>ਬ੍ਰਹਿਮੰਡ</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>ਇਸ ਨਾਲ ਘਰ ਦੀਆਂ ਅਰਦਾਸਾਂ ਦੀ ਸ਼ੁਰੂਆਤ ਬਦਲਦੀ ਹੈ।</translation>

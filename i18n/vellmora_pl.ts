@@ -5485,6 +5485,18 @@
         <source></source>
         <translation>Módl się do</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Pan</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Bóg</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Wszechświat</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Zmienia początek modlitw domowych.</translation>

@@ -5478,6 +5478,18 @@
         <source></source>
         <translation>Orar a</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Senhor</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Deus</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Universo</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Muda como começam as orações da casa.</translation>

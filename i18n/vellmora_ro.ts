@@ -5485,6 +5485,18 @@
         <source></source>
         <translation>Roagă-te către</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Domnul</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Dumnezeu</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Universul</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Schimbă felul în care încep rugăciunile casei.</translation>

@@ -5485,6 +5485,18 @@
         <source></source>
         <translation>Молиться</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Господь</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Бог</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Вселенная</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Меняет обращение в начале домашних молитв.</translation>
