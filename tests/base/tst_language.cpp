@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using AppLanguage::Option;
 using namespace Qt::StringLiterals;
 
@@ -258,9 +260,7 @@ private Q_SLOTS:
 
     void translatesThroughTheLoadedTable()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString tables = compileFrenchTable(folder.path());
+        const QString tables = frenchTables();
         if (tables.isEmpty())
             QSKIP("lrelease is not installed");
 
@@ -304,9 +304,7 @@ private Q_SLOTS:
         QFETCH(qint64, count);
         QFETCH(QString, notes);
         QFETCH(QString, untranslated);
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString tables = compileFrenchTable(folder.path());
+        const QString tables = frenchTables();
         if (tables.isEmpty())
             QSKIP("lrelease is not installed");
         MemoryDefaults defaults;
@@ -394,6 +392,14 @@ private Q_SLOTS:
     }
 
 private:
+    // The folder of the French fixture table, compiled at its first use; empty without lrelease.
+    QString frenchTables()
+    {
+        if (!m_frenchTables && m_tableFolder.isValid())
+            m_frenchTables = compileFrenchTable(m_tableFolder.path());
+        return m_frenchTables.value_or(QString());
+    }
+
     // Compiles the French fixture table with lrelease into folder; the folder, or empty without lrelease.
     static QString compileFrenchTable(const QString &folder)
     {
@@ -413,6 +419,8 @@ private:
     }
 
     QStringList m_systemLanguages{QStringLiteral("en-US")};
+    QTemporaryDir m_tableFolder;
+    std::optional<QString> m_frenchTables;
 };
 
 QTEST_MAIN(LanguageTest)
