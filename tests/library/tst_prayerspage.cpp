@@ -382,6 +382,8 @@ private Q_SLOTS:
         QTest::newRow("house, night, light") << u"house"_s << 21 << false << u"standard"_s << u"en"_s;
         QTest::newRow("house, larger, German") << u"house"_s << 9 << true << u"larger"_s << u"de"_s;
         QTest::newRow("traditions") << u"traditions"_s << 9 << true << u"standard"_s << u"en"_s;
+        QTest::newRow("traditions, German") << u"traditions"_s << 9 << false << u"standard"_s << u"de"_s;
+        QTest::newRow("pray to, German") << u"address"_s << 9 << true << u"standard"_s << u"de"_s;
         QTest::newRow("saved, light") << u"saved"_s << 9 << false << u"standard"_s << u"en"_s;
         QTest::newRow("reader") << u"reader"_s << 9 << true << u"standard"_s << u"en"_s;
         QTest::newRow("reader, German, light") << u"reader"_s << 9 << false << u"larger"_s << u"de"_s;
@@ -410,6 +412,8 @@ private Q_SLOTS:
             rig.page.toggleCategory(u"anxiety"_s);
         if (state == u"traditions"_s)
             rig.page.setShelf(u"traditions"_s);
+        if (state == u"address"_s)
+            rig.page.toggleAddress();
         if (state == u"saved"_s) {
             rig.store.toggleSaved(u"house-peace-1"_s);
             rig.store.toggleSaved(u"judaism-shema"_s);
