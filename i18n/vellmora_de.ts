@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>Gemerkt · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Gebet</numerusform>
+            <numerusform>%n Gebete</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Für das, was du trägst</translation>
@@ -5471,6 +5478,18 @@
         <source></source>
         <translation>Beten zu</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Herr</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Gott</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Universum</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Ändert, wie die Hausgebete beginnen.</translation>
@@ -5491,9 +5510,33 @@
         <source></source>
         <translation>%lld Min.</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld Min.%2$@</translation>
+        <translation>
+            <numerusform>%n Minute Kohärenz.</numerusform>
+            <numerusform>%n Minuten Kohärenz.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Minute Box-Atmung.</numerusform>
+            <numerusform>%n Minuten Box-Atmung.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Minute langes Ausatmen.</numerusform>
+            <numerusform>%n Minuten langes Ausatmen.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Minute 4-7-8-Ruhe.</numerusform>
+            <numerusform>%n Minuten 4-7-8-Ruhe.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>Enregistrées · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n prière</numerusform>
+            <numerusform>%n prières</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Pour ce que vous portez</translation>
@@ -5471,6 +5478,18 @@
         <source></source>
         <translation>Prier</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Seigneur</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Dieu</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Univers</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Change la façon dont commencent les prières maison.</translation>
@@ -5491,9 +5510,33 @@
         <source></source>
         <translation>%lld min</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@ : %1$lld min%2$@.</translation>
+        <translation>
+            <numerusform>%n minute de cohérence.</numerusform>
+            <numerusform>%n minutes de cohérence.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minute de respiration carrée.</numerusform>
+            <numerusform>%n minutes de respiration carrée.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minute de longue expiration.</numerusform>
+            <numerusform>%n minutes de longue expiration.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minute de calme 4-7-8.</numerusform>
+            <numerusform>%n minutes de calme 4-7-8.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>सहेजी गईं · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n प्रार्थना</numerusform>
+            <numerusform>%n प्रार्थनाएँ</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>जो आप ढो रहे हैं, उसके लिए</translation>
@@ -5471,6 +5478,18 @@
         <source></source>
         <translation>प्रार्थना किससे</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>प्रभु</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>ईश्वर</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>ब्रह्मांड</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>इससे घर की प्रार्थनाओं की शुरुआत बदलती है।</translation>
@@ -5491,9 +5510,33 @@
         <source></source>
         <translation>%lld मिनट</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld मिनट%2$@।</translation>
+        <translation>
+            <numerusform>%n मिनट का सामंजस्य।</numerusform>
+            <numerusform>%n मिनट का सामंजस्य।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n मिनट की बॉक्स श्वास।</numerusform>
+            <numerusform>%n मिनट की बॉक्स श्वास।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n मिनट तक लंबी साँस बाहर।</numerusform>
+            <numerusform>%n मिनट तक लंबी साँस बाहर।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n मिनट की 4-7-8 शांति।</numerusform>
+            <numerusform>%n मिनट की 4-7-8 शांति।</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

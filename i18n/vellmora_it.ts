@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>Salvate · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n preghiera</numerusform>
+            <numerusform>%n preghiere</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Per ciò che porti</translation>
@@ -5471,6 +5478,18 @@
         <source></source>
         <translation>Pregare</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Signore</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Dio</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Universo</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Cambia l'inizio delle preghiere della casa.</translation>
@@ -5491,9 +5510,33 @@
         <source></source>
         <translation>%lld min</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld min%2$@.</translation>
+        <translation>
+            <numerusform>%n minuto di coerenza.</numerusform>
+            <numerusform>%n minuti di coerenza.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto di respiro quadrato.</numerusform>
+            <numerusform>%n minuti di respiro quadrato.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto di espirazione lunga.</numerusform>
+            <numerusform>%n minuti di espirazione lunga.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto di calma 4-7-8.</numerusform>
+            <numerusform>%n minuti di calma 4-7-8.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

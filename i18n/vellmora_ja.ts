@@ -5441,6 +5441,12 @@
         <source></source>
         <translation>保存済み · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 件の祈り</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>抱えているものに</translation>
@@ -5465,6 +5471,18 @@
         <source></source>
         <translation>祈る相手</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>主</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>神</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>宇宙</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>ハウスの祈りの呼びかけが変わります。</translation>
@@ -5485,9 +5503,29 @@
         <source></source>
         <translation>%lld分</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@：%1$lld分%2$@。</translation>
+        <translation>
+            <numerusform>%n分間のコヒーレンス。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n分間のボックス呼吸。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n分間、長く吐いて。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n分間の4-7-8 呼吸法。</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

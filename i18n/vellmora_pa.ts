@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>ਸੰਭਾਲੀਆਂ · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਅਰਦਾਸ</numerusform>
+            <numerusform>%n ਅਰਦਾਸਾਂ</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>ਜੋ ਤੁਸੀਂ ਚੁੱਕੀ ਫਿਰਦੇ ਹੋ ਉਸ ਲਈ</translation>
@@ -5471,6 +5478,18 @@
         <source></source>
         <translation>ਅਰਦਾਸ ਕਿਸ ਅੱਗੇ</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>ਪ੍ਰਭੂ</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>ਰੱਬ</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>ਬ੍ਰਹਿਮੰਡ</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>ਇਸ ਨਾਲ ਘਰ ਦੀਆਂ ਅਰਦਾਸਾਂ ਦੀ ਸ਼ੁਰੂਆਤ ਬਦਲਦੀ ਹੈ।</translation>
@@ -5491,9 +5510,33 @@
         <source></source>
         <translation>%lld ਮਿੰਟ</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld ਮਿੰਟ%2$@।</translation>
+        <translation>
+            <numerusform>%n ਮਿੰਟ ਦਾ ਤਾਲਮੇਲ।</numerusform>
+            <numerusform>%n ਮਿੰਟ ਦਾ ਤਾਲਮੇਲ।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਮਿੰਟ ਦਾ ਬਾਕਸ ਸਾਹ।</numerusform>
+            <numerusform>%n ਮਿੰਟ ਦਾ ਬਾਕਸ ਸਾਹ।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਮਿੰਟ ਤੱਕ ਲੰਮਾ ਸਾਹ ਬਾਹਰ।</numerusform>
+            <numerusform>%n ਮਿੰਟ ਤੱਕ ਲੰਮਾ ਸਾਹ ਬਾਹਰ।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਮਿੰਟ ਦੀ 4-7-8 ਸ਼ਾਂਤੀ।</numerusform>
+            <numerusform>%n ਮਿੰਟ ਦੀ 4-7-8 ਸ਼ਾਂਤੀ।</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

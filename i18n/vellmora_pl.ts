@@ -5453,6 +5453,14 @@
         <source></source>
         <translation>Zapisane · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n modlitwa</numerusform>
+            <numerusform>%n modlitwy</numerusform>
+            <numerusform>%n modlitw</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Na to, co dźwigasz</translation>
@@ -5477,6 +5485,18 @@
         <source></source>
         <translation>Módl się do</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Pan</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Bóg</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Wszechświat</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Zmienia początek modlitw domowych.</translation>
@@ -5497,9 +5517,37 @@
         <source></source>
         <translation>%lld min</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld min%2$@.</translation>
+        <translation>
+            <numerusform>%n minuta koherencji.</numerusform>
+            <numerusform>%n minuty koherencji.</numerusform>
+            <numerusform>%n minut koherencji.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuta oddechu pudełkowego.</numerusform>
+            <numerusform>%n minuty oddechu pudełkowego.</numerusform>
+            <numerusform>%n minut oddechu pudełkowego.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuta długiego wydechu.</numerusform>
+            <numerusform>%n minuty długiego wydechu.</numerusform>
+            <numerusform>%n minut długiego wydechu.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuta spokoju 4-7-8.</numerusform>
+            <numerusform>%n minuty spokoju 4-7-8.</numerusform>
+            <numerusform>%n minut spokoju 4-7-8.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

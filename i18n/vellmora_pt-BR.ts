@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>Salvas · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n oração</numerusform>
+            <numerusform>%n orações</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Para o que você carrega</translation>
@@ -5471,6 +5478,18 @@
         <source></source>
         <translation>Orar a</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Senhor</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Deus</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Universo</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Muda como começam as orações da casa.</translation>
@@ -5491,9 +5510,33 @@
         <source></source>
         <translation>%lld min</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld min%2$@.</translation>
+        <translation>
+            <numerusform>%n minuto de coerência.</numerusform>
+            <numerusform>%n minutos de coerência.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto de respiração quadrada.</numerusform>
+            <numerusform>%n minutos de respiração quadrada.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto de expiração longa.</numerusform>
+            <numerusform>%n minutos de expiração longa.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto de calma 4-7-8.</numerusform>
+            <numerusform>%n minutos de calma 4-7-8.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

@@ -5453,6 +5453,14 @@
         <source></source>
         <translation>Salvate · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n rugăciune</numerusform>
+            <numerusform>%n rugăciuni</numerusform>
+            <numerusform>%n de rugăciuni</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Pentru ce porți</translation>
@@ -5477,6 +5485,18 @@
         <source></source>
         <translation>Roagă-te către</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Domnul</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Dumnezeu</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Universul</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Schimbă felul în care încep rugăciunile casei.</translation>
@@ -5497,9 +5517,37 @@
         <source></source>
         <translation>%lld min</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld min%2$@.</translation>
+        <translation>
+            <numerusform>%n minut de coerență.</numerusform>
+            <numerusform>%n minute de coerență.</numerusform>
+            <numerusform>%n de minute de coerență.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minut de respirație în pătrat.</numerusform>
+            <numerusform>%n minute de respirație în pătrat.</numerusform>
+            <numerusform>%n de minute de respirație în pătrat.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minut de expirație lungă.</numerusform>
+            <numerusform>%n minute de expirație lungă.</numerusform>
+            <numerusform>%n de minute de expirație lungă.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minut de calm 4-7-8.</numerusform>
+            <numerusform>%n minute de calm 4-7-8.</numerusform>
+            <numerusform>%n de minute de calm 4-7-8.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

@@ -5453,6 +5453,14 @@
         <source></source>
         <translation>Сохранённые · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n молитва</numerusform>
+            <numerusform>%n молитвы</numerusform>
+            <numerusform>%n молитв</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>О том, что вы несёте</translation>
@@ -5477,6 +5485,18 @@
         <source></source>
         <translation>Молиться</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Господь</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Бог</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Вселенная</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Меняет обращение в начале домашних молитв.</translation>
@@ -5497,9 +5517,37 @@
         <source></source>
         <translation>%lld мин</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld мин%2$@.</translation>
+        <translation>
+            <numerusform>%n минута когерентности.</numerusform>
+            <numerusform>%n минуты когерентности.</numerusform>
+            <numerusform>%n минут когерентности.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n минута квадратного дыхания.</numerusform>
+            <numerusform>%n минуты квадратного дыхания.</numerusform>
+            <numerusform>%n минут квадратного дыхания.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n минута долгого выдоха.</numerusform>
+            <numerusform>%n минуты долгого выдоха.</numerusform>
+            <numerusform>%n минут долгого выдоха.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n минута покоя 4-7-8.</numerusform>
+            <numerusform>%n минуты покоя 4-7-8.</numerusform>
+            <numerusform>%n минут покоя 4-7-8.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>

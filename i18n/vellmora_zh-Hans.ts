@@ -5441,6 +5441,12 @@
         <source></source>
         <translation>已收藏 · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 篇祈祷</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>为你所背负的</translation>
@@ -5465,6 +5471,18 @@
         <source></source>
         <translation>向谁祈祷</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>主</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>神</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>宇宙</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>改变自家祈祷的开头称呼。</translation>
@@ -5485,9 +5503,29 @@
         <source></source>
         <translation>%lld 分钟</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@：%1$lld 分钟%2$@。</translation>
+        <translation>
+            <numerusform>%n 分钟和谐呼吸。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 分钟箱式呼吸。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 分钟长长呼气。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 分钟 4-7-8 静心。</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>
