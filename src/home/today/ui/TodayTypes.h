@@ -1,13 +1,18 @@
 #pragma once
 
+#include "AliveCardModel.h"
 #include "AuthenticityCardModel.h"
 #include "EssenceCardModel.h"
+#include "GratitudeCardModel.h"
 #include "JournalCard.h"
 #include "JournalPageModel.h"
+#include "NextStepCardModel.h"
 #include "SlipOpenRow.h"
 #include "SlippingCardModel.h"
 #include "SpaneCardModel.h"
 #include "SpaneQuestionnaire.h"
+#include "StarterTimer.h"
+#include "ZovozCardModel.h"
 
 #include <QtQml/qqml.h>
 
@@ -75,4 +80,44 @@ struct SlipOpenRowForeign
     Q_GADGET
     QML_FOREIGN(SlipOpenRow)
     QML_NAMED_ELEMENT(SlipOpenRow)
+};
+
+struct NextStepCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(NextStepCardModel)
+    QML_NAMED_ELEMENT(NextStepCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct StarterTimerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StarterTimer)
+    QML_NAMED_ELEMENT(StarterTimer)
+    QML_UNCREATABLE("made by the next-step card's model")
+};
+
+struct ZovozCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ZovozCardModel)
+    QML_NAMED_ELEMENT(ZovozCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct AliveCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AliveCardModel)
+    QML_NAMED_ELEMENT(AliveCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct GratitudeCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GratitudeCardModel)
+    QML_NAMED_ELEMENT(GratitudeCardModel)
+    QML_UNCREATABLE("made by the composition root")
 };
