@@ -4,6 +4,7 @@
 
 #include "../../companion/ChatFixture.h"
 #include "../../insights/DayRig.h"
+#include "CardViews.h"
 #include "InterfaceLanguage.h"
 #include "ViewSetting.h"
 
@@ -249,11 +250,8 @@ private Q_SLOTS:
         QCOMPARE(QmlHarness::visualItem(content, u"slippingNone"_s)->isVisible(), calm);
         if (!calm) {
             // The first row opened by its header, as the user does.
-            QQuickItem *header =
-                QmlHarness::visualItem(QmlHarness::visualItem(content, u"slipRow0"_s), u"slipHeader"_s);
-            QVERIFY(header);
-            const QPointF centre = header->mapToScene(QPointF(header->width() / 2, header->height() / 2));
-            QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
+            QVERIFY(CardViews::click(
+                harness, QmlHarness::visualItem(QmlHarness::visualItem(content, u"slipRow0"_s), u"slipHeader"_s)));
             auto *open = root->findChild<SlipOpenRow *>(u"slipOpenRow"_s);
             QVERIFY(open);
             QTRY_COMPARE(slipping.openIds(*open), QStringList{u"commit"_s});

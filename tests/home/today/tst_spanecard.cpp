@@ -2,6 +2,7 @@
 #include "SpaneQuestionnaire.h"
 
 #include "../../day/DayFixture.h"
+#include "CardViews.h"
 #include "ViewSetting.h"
 
 #include "Appearance.h"
@@ -175,10 +176,7 @@ private Q_SLOTS:
                                          {{u"card"_s, QVariant::fromValue(&card)}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         QTRY_VERIFY(harness.window()->isExposed());
-        QQuickItem *take = QmlHarness::visualItem(harness.item(u"first"_s), u"spaneTake"_s);
-        QVERIFY(take);
-        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
-                          take->mapToScene(QPointF(take->width() / 2, take->height() / 2)).toPoint());
+        QVERIFY(CardViews::click(harness, CardViews::find(harness, u"first"_s, u"spaneTake"_s)));
         const QList<SpaneQuestionnaire *> sheets = root->findChildren<SpaneQuestionnaire *>();
         QCOMPARE(sheets.size(), 2);
         QTRY_VERIFY(sheets[0]->taking() != sheets[1]->taking());
@@ -263,22 +261,18 @@ private Q_SLOTS:
         auto *sheet = root->findChild<SpaneQuestionnaire *>(u"spaneQuestionnaire"_s);
         QVERIFY(sheet);
         const QString look = u"%1-%2-%3"_s.arg(dark ? u"dark"_s : u"light"_s, textSize, language);
-        auto click = [&](QQuickItem *item) {
-            QVERIFY(item);
-            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
-        };
+        const auto click = [&](QQuickItem *item) { return CardViews::click(harness, item); };
         QQuickItem *content = harness.window()->contentItem();
         // The questionnaire's rows are in the window's tree only while it shows.
         const auto sheetShown = [content] {
             QQuickItem *row = QmlHarness::visualItem(content, u"spaneAnswer0"_s);
             return row && row->isVisible();
         };
-        click(QmlHarness::visualItem(content, u"spaneTake"_s));
+        QVERIFY(click(QmlHarness::visualItem(content, u"spaneTake"_s)));
         QTRY_VERIFY(sheet->taking());
         QTRY_VERIFY(sheetShown());
         // The first item answered on screen; the rest through the model, as the same calls.
-        click(QmlHarness::visualItem(QmlHarness::visualItem(content, u"spaneAnswer0"_s), u"segment3"_s));
+        QVERIFY(click(QmlHarness::visualItem(QmlHarness::visualItem(content, u"spaneAnswer0"_s), u"segment3"_s)));
         QTRY_COMPARE(sheet->answers().constFirst(), 4);
         QVERIFY(!QmlHarness::visualItem(content, u"spaneSee"_s)->isEnabled());
         if (answered) {
@@ -301,7 +295,7 @@ private Q_SLOTS:
         }
         QVERIFY(!harness.snapshot(u"spane-sheet-%1-%2.png"_s.arg(answered).arg(look)).isNull());
         if (answered) {
-            click(QmlHarness::visualItem(content, u"spaneSee"_s));
+            QVERIFY(click(QmlHarness::visualItem(content, u"spaneSee"_s)));
             QTRY_VERIFY(card.hasResult());
             QCOMPARE(card.balanceText(), u"+12"_s);
         } else {
@@ -310,10 +304,10 @@ private Q_SLOTS:
             QTRY_VERIFY(!sheet->taking());
             QVERIFY(day.store->spane().isEmpty());
             QTRY_VERIFY(!sheetShown());
-            click(QmlHarness::visualItem(content, u"spaneTake"_s));
+            QVERIFY(click(QmlHarness::visualItem(content, u"spaneTake"_s)));
             QTRY_VERIFY(sheetShown());
             QCOMPARE(sheet->answers(), QList<int>(12, 0));
-            click(QmlHarness::visualItem(content, u"spaneCancel"_s));
+            QVERIFY(click(QmlHarness::visualItem(content, u"spaneCancel"_s)));
             QTRY_VERIFY(!sheet->taking());
             QVERIFY(day.store->spane().isEmpty());
         }
