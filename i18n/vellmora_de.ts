@@ -7594,5 +7594,72 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>SPRING ZU</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Alle Seiten</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Vision Board</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>Für heute erledigt</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>Abend öffnet um 17 Uhr</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Abendfragen</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Morgenfragen</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld von %lld heute</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Lege die erste an</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n installiert</numerusform>
+            <numerusform>%n installiert</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Leitfäden ansehen</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Listen: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Board beginnen</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Heute erledigt</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Beruhige deinen Atem</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Frag einen großen Denker</translation>
+    </message>
 </context>
 </TS>

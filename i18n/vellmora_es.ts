@@ -7594,5 +7594,72 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>IR A</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Todas las páginas</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Tablero de visión</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>Hecho por hoy</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>La tarde se abre a las 5</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Preguntas de la tarde</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Preguntas de la mañana</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld de %lld hoy</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Añade el primero</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n instalada</numerusform>
+            <numerusform>%n instaladas</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Explorar guías</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Listas: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Empieza un tablero</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Hecho hoy</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Serena tu respiración</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Pregunta a una gran mente</translation>
+    </message>
 </context>
 </TS>

@@ -7594,5 +7594,72 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>ALLER À</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Toutes les pages</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Tableau de vision</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>Fait pour aujourd’hui</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>Le soir ouvre à 17 h</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Questions du soir</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Questions du matin</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld sur %lld aujourd’hui</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Ajoutez le premier</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n installé</numerusform>
+            <numerusform>%n installés</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Parcourir les guides</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Listes : %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Commencer un tableau</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Fait aujourd’hui</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Apaisez votre souffle</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Interrogez un grand esprit</translation>
+    </message>
 </context>
 </TS>

@@ -7594,5 +7594,72 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>यहाँ जाएँ</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>हर पेज</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>विज़न बोर्ड</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>आज के लिए पूरा</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>शाम 5 बजे खुलती है</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>शाम के प्रश्न</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>सुबह के प्रश्न</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>आज %2$lld में से %1$lld</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>पहला जोड़ें</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n इंस्टॉल है</numerusform>
+            <numerusform>%n इंस्टॉल हैं</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>मार्गदर्शिकाएँ देखें</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>सूचियाँ: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>बोर्ड शुरू करें</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>आज हो गया</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>अपनी साँस स्थिर करें</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>किसी महान विचारक से पूछें</translation>
+    </message>
 </context>
 </TS>

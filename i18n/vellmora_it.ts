@@ -7594,5 +7594,72 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>VAI A</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Tutte le pagine</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Vision board</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>Fatto per oggi</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>La sera si apre alle 17</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Domande della sera</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Domande del mattino</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld di %lld oggi</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Aggiungi il primo</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n installata</numerusform>
+            <numerusform>%n installate</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Sfoglia le guide</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Liste: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Inizia una bacheca</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Fatto oggi</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Calma il respiro</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Chiedi a una grande mente</translation>
+    </message>
 </context>
 </TS>

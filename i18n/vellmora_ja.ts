@@ -7583,5 +7583,71 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>ジャンプ</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>すべてのページ</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>ビジョンボード</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>今日は完了</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>夕方の質問は17時から</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>夕方の質問</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>朝の質問</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>今日 %2$lld 件中 %1$lld 件</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>最初の習慣を追加</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 件インストール済み</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>ガイドを見る</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>リスト: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>ボードを始める</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>今日は完了</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>呼吸を整える</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>賢人に聞く</translation>
+    </message>
 </context>
 </TS>

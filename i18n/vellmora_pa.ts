@@ -7594,5 +7594,72 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>ਇੱਥੇ ਜਾਓ</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>ਹਰ ਪੰਨਾ</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>ਵਿਜ਼ਨ ਬੋਰਡ</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>ਅੱਜ ਲਈ ਪੂਰਾ</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>ਸ਼ਾਮ 5 ਵਜੇ ਖੁੱਲ੍ਹਦੀ ਹੈ</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>ਸ਼ਾਮ ਦੇ ਸਵਾਲ</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>ਸਵੇਰ ਦੇ ਸਵਾਲ</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>ਅੱਜ %2$lld ਵਿੱਚੋਂ %1$lld</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>ਪਹਿਲੀ ਜੋੜੋ</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਇੰਸਟਾਲ ਹੈ</numerusform>
+            <numerusform>%n ਇੰਸਟਾਲ ਹਨ</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>ਗਾਈਡ ਵੇਖੋ</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>ਸੂਚੀਆਂ: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>ਬੋਰਡ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>ਅੱਜ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>ਆਪਣਾ ਸਾਹ ਟਿਕਾਓ</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>ਕਿਸੇ ਮਹਾਨ ਚਿੰਤਕ ਨੂੰ ਪੁੱਛੋ</translation>
+    </message>
 </context>
 </TS>

@@ -7605,5 +7605,73 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>PRZEJDŹ DO</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Wszystkie strony</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Tablica wizji</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>Na dziś gotowe</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>Wieczór od 17:00</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Pytania wieczorne</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Pytania poranne</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld z %lld dzisiaj</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Dodaj pierwszy</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n zainstalowany</numerusform>
+            <numerusform>%n zainstalowane</numerusform>
+            <numerusform>%n zainstalowanych</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Przeglądaj przewodniki</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Listy: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Zacznij tablicę</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Zrobione dzisiaj</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Uspokój oddech</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Zapytaj wielki umysł</translation>
+    </message>
 </context>
 </TS>

@@ -7594,5 +7594,72 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>IR PARA</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Todas as páginas</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Quadro de visão</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>Feito por hoje</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>A noite abre às 17h</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Perguntas da noite</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Perguntas da manhã</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld de %lld hoje</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Adicione o primeiro</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n instalado</numerusform>
+            <numerusform>%n instalados</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Explorar guias</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Listas: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Comece um quadro</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Feito hoje</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Acalme a respiração</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Pergunte a uma grande mente</translation>
+    </message>
 </context>
 </TS>

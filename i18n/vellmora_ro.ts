@@ -7605,5 +7605,73 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>SALT LA</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Toate paginile</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Panou de viziune</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>Gata pentru azi</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>Seara începe la 17</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Întrebările de seară</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Întrebările de dimineață</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld din %lld azi</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Adaugă primul</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n instalat</numerusform>
+            <numerusform>%n instalate</numerusform>
+            <numerusform>%n de instalate</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Răsfoiește ghidurile</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Liste: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Începe un panou</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Făcut azi</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Liniștește-ți respirația</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Întreabă o minte mare</translation>
+    </message>
 </context>
 </TS>

@@ -7605,5 +7605,73 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>ПЕРЕЙТИ</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Все страницы</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Доска визуализации</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>На сегодня готово</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>Вечер откроется в 17:00</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Вечерние вопросы</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Утренние вопросы</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld из %lld сегодня</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Добавьте первую</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n установлен</numerusform>
+            <numerusform>%n установлено</numerusform>
+            <numerusform>%n установлено</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Смотреть руководства</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Списки: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Начните доску</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Сегодня сделано</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Выровняйте дыхание</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Спросите великий ум</translation>
+    </message>
 </context>
 </TS>

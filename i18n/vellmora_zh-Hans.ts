@@ -7583,5 +7583,71 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>跳转到</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>所有页面</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>愿景板</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>今天已完成</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>傍晚 5 点开放</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>傍晚的问题</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>早晨的问题</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>今天 %lld / %lld</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>添加第一个</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>已安装 %n 个</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>浏览指南</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>列表：%lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>创建看板</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>今天已完成</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>平稳呼吸</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>请教一位伟大的思想家</translation>
+    </message>
 </context>
 </TS>
