@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BoardStore.h"
-#include "GoToActions.h"
+#include "DailyHabits.h"
 #include "GoToPalette.h"
 #include "GuideStore.h"
 #include "HabitStore.h"
@@ -11,22 +11,13 @@
 #include "Vellmoras.h"
 
 #include "../../day/DayFixture.h"
+#include "../NoGoToActions.h"
 
 #include <QNetworkAccessManager>
 
 // The quick-access tiles over real stores in memory, with today's record seeded before the day store opens.
 struct QuickAccessRig
 {
-    struct NoActions : GoToActions
-    {
-        void rudizOv() override {}
-        void setIntention() override {}
-        void closeDay() override {}
-        void callVellmora() override {}
-        void lookAtScreen() override {}
-        void showRank() override {}
-    };
-
     explicit QuickAccessRig(const QDateTime &now, const TodayDay &today = {})
         : day(now)
         , store(seeded(day, today))
@@ -38,18 +29,7 @@ struct QuickAccessRig
         return day.open();
     }
 
-    // Adds habits due every day, the first `done` of them done today.
-    void addHabits(int count, int done)
-    {
-        for (int i = 0; i < count; ++i) {
-            Habit habit;
-            habit.id = QStringLiteral("H%1").arg(i);
-            habit.name = QStringLiteral("Habit %1").arg(i);
-            habits.add(habit);
-            if (i < done)
-                habits.tap(habit);
-        }
-    }
+    void addHabits(int count, int done) { addDailyHabits(habits, count, done); }
 
     DayFixture day;
     TodayStore &store;
@@ -60,7 +40,7 @@ struct QuickAccessRig
     GuideStore guides{{day.defaults, day.clock, network, authoriser, board, QUrl(), QString()}};
     Vellmoras vellmoras{day.defaults, [] { return 0.0; }};
     Navigation navigation{day.defaults};
-    NoActions actions;
+    NoGoToActions actions;
     GoToPalette palette{navigation, actions};
     QuickAccessModel model{{store, habits, guides, board, vellmoras, palette, day.defaults}};
 };
