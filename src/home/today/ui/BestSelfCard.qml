@@ -214,6 +214,7 @@ Item {
                             GradientStop { position: 1; color: Appearance.goldSoft }
                         }
                         Behavior on width {
+                            enabled: !MotionState.reduceMotion
                             SpringAnimation { spring: 110; damping: 21; epsilon: 0.25 }
                         }
                     }
