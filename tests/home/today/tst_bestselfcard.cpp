@@ -322,6 +322,19 @@ private Q_SLOTS:
         QCOMPARE(BestSelfCardModel::medallionName(items), name);
     }
 
+    // A stored picture named by a path is never read, even when a picture lies at that path.
+    void medallionRefusesAStoredPath()
+    {
+        BestSelfRig rig({{}, {}, {picture(u"../outside.png"_s)}});
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(QDir().mkpath(rig.folder));
+        QVERIFY(image.save(rig.folder + u"/../outside.png"_s));
+        QCOMPARE(rig.model.medallionName(), QString());
+        QVERIFY(rig.model.images()->image(u"../outside.png"_s).isNull());
+        QVERIFY(!rig.model.images()->isDecoding(u"../outside.png"_s));
+    }
+
     void followsTheStores()
     {
         BestSelfRig rig({{}, {}, {picture(u"first.png"_s)}});
@@ -409,6 +422,11 @@ private Q_SLOTS:
         QCOMPARE(rig.model.stepList().first().id, u"habits"_s);
         QVERIFY(CardViews::click(harness, CardViews::find(harness, card, u"stepTile0"_s)));
         QTRY_COMPARE(shownPage(rig.day), std::optional(Page::Id::Habits));
+        // Without a best line, "Write your dharma" opens the dharma page.
+        if (!named) {
+            QVERIFY(CardViews::click(harness, CardViews::find(harness, card, u"writeDharma"_s)));
+            QTRY_COMPARE(shownPage(rig.day), std::optional(Page::Id::Dharma));
+        }
         QVERIFY(CardViews::click(harness, CardViews::find(harness, card, u"scoreButton"_s)));
         QTRY_VERIFY(harness.find<QObject>(u"breakdown"_s)->property("opened").toBool());
         QVERIFY(!harness.snapshot(CardViews::pictureName(u"best-self-breakdown-"_s + face, dark, textSize, language))
