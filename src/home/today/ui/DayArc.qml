@@ -11,17 +11,17 @@ Item {
     objectName: "dayArc"
 
     required property DayPictureModel viewModel
-    readonly property real baseline: height - 40
+    readonly property real horizonY: height - 40
 
     SkyShape {
         objectName: "skyShape"
         anchors.fill: parent
         points: arc.viewModel.sky(arc.width, arc.height, arc.viewModel.fraction)
-        bottom: arc.baseline
+        horizon: arc.horizonY
     }
     Rectangle {
         objectName: "horizon"
-        y: arc.baseline
+        y: arc.horizonY
         width: arc.width
         height: 1
         gradient: Gradient {

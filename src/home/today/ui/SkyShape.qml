@@ -9,7 +9,7 @@ Shape {
 
     property var points: []
     // Where the wash is faintest: the horizon.
-    property real bottom: height
+    property real horizon: height
 
     ShapePath {
         strokeColor: "transparent"
@@ -17,7 +17,7 @@ Shape {
             x1: 0
             y1: 0
             x2: 0
-            y2: sky.bottom
+            y2: sky.horizon
             GradientStop { position: 0; color: Qt.alpha(Appearance.gold, 0.24) }
             GradientStop { position: 1; color: Qt.alpha(Appearance.gold, 0.03) }
         }

@@ -17,7 +17,7 @@ T.AbstractButton {
     property string band
     property string tip
     property real size: 96
-    readonly property real band_: 0.07 * size
+    readonly property real stroke: 0.07 * size
     readonly property real centre: size / 2
 
     implicitWidth: size
@@ -35,8 +35,9 @@ T.AbstractButton {
         LayerLoop {
             objectName: "zovozGlow"
             anchors.centerIn: parent
-            width: ring.size
-            height: ring.size
+            // The glow reaches 0.64 of the size from the centre, beyond the ring, and the loop's layer clips to it.
+            width: 1.28 * ring.size
+            height: 1.28 * ring.size
             timing: ({
                 poses: [{ scale: 0.96 }, { scale: 1.08 }, { scale: 0.96 }],
                 times: [0, 0.5, 1],
@@ -45,23 +46,23 @@ T.AbstractButton {
                 delay: 0
             })
             Shape {
-                width: ring.size
-                height: ring.size
+                width: 1.28 * ring.size
+                height: 1.28 * ring.size
                 ShapePath {
                     strokeColor: "transparent"
                     fillGradient: RadialGradient {
-                        centerX: ring.centre
-                        centerY: ring.centre
+                        centerX: 0.64 * ring.size
+                        centerY: 0.64 * ring.size
                         centerRadius: 0.64 * ring.size
-                        focalX: ring.centre
-                        focalY: ring.centre
+                        focalX: 0.64 * ring.size
+                        focalY: 0.64 * ring.size
                         focalRadius: 0.18 * ring.size
                         GradientStop { position: 0; color: Qt.alpha(Appearance.gold, ring.hasScore ? 0.22 : 0.06) }
                         GradientStop { position: 1; color: "transparent" }
                     }
                     PathAngleArc {
-                        centerX: ring.centre
-                        centerY: ring.centre
+                        centerX: 0.64 * ring.size
+                        centerY: 0.64 * ring.size
                         radiusX: 0.64 * ring.size
                         radiusY: 0.64 * ring.size
                         startAngle: 0
@@ -74,14 +75,14 @@ T.AbstractButton {
             anchors.fill: parent
             ShapePath {
                 strokeColor: Theme.line(0.08, Appearance.dark)
-                strokeWidth: ring.band_
+                strokeWidth: ring.stroke
                 fillColor: "transparent"
                 capStyle: ShapePath.FlatCap
                 PathAngleArc {
                     centerX: ring.centre
                     centerY: ring.centre
-                    radiusX: ring.centre - ring.band_ / 2
-                    radiusY: ring.centre - ring.band_ / 2
+                    radiusX: ring.centre - ring.stroke / 2
+                    radiusY: ring.centre - ring.stroke / 2
                     startAngle: 0
                     sweepAngle: 360
                 }
@@ -96,7 +97,7 @@ T.AbstractButton {
             visible: ring.hasScore && ring.score > 0
             readonly property real sweep: 3.6 * Math.min(Math.max(ring.score, 0), 100)
             readonly property real end: (-90 + sweep) * Math.PI / 180
-            readonly property real inner: ring.centre - ring.band_
+            readonly property real inner: ring.centre - ring.stroke
 
             ShapePath {
                 strokeColor: "transparent"
@@ -122,8 +123,8 @@ T.AbstractButton {
                 PathArc {
                     x: ring.centre + arc.inner * Math.cos(arc.end)
                     y: ring.centre + arc.inner * Math.sin(arc.end)
-                    radiusX: ring.band_ / 2
-                    radiusY: ring.band_ / 2
+                    radiusX: ring.stroke / 2
+                    radiusY: ring.stroke / 2
                 }
                 PathAngleArc {
                     moveToStart: false
@@ -137,8 +138,8 @@ T.AbstractButton {
                 PathArc {
                     x: ring.centre
                     y: 0
-                    radiusX: ring.band_ / 2
-                    radiusY: ring.band_ / 2
+                    radiusX: ring.stroke / 2
+                    radiusY: ring.stroke / 2
                 }
             }
         }
@@ -185,9 +186,11 @@ T.AbstractButton {
                 font: Font.serif(ring.size * (ring.hasScore ? 0.27 : 0.16), Font.SerifSemibold)
                 color: Calm.label(1, Appearance.dark)
             }
+            // A long band word (or a long translation) shrinks to stay inside the ring.
             Text {
                 objectName: "zovozBand"
                 anchors.horizontalCenter: parent.horizontalCenter
+                scale: Math.min(1, (ring.size - 4 * ring.stroke) / Math.max(1, implicitWidth))
                 text: ring.hasScore ? ring.band : Texts.tr("CHECK IN")
                 font: Calm.tracked(Font.mono(8, Font.Semibold), 1.2)
                 color: Appearance.goldSoft
