@@ -1,6 +1,5 @@
 #include "DayPictureRig.h"
 
-#include "../../day/DayFixture.h"
 #include "CardViews.h"
 #include "ViewSetting.h"
 
