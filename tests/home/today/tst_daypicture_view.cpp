@@ -109,8 +109,41 @@ private Q_SLOTS:
             const QRectF box = dot->mapRectToItem(picture, QRectF(0, 0, dot->width(), dot->height()));
             QVERIFY2(picture->boundingRect().contains(box), qPrintable(each.id));
         }
+        // The ring invites a check-in until there is one, then shows its band.
+        QCOMPARE(CardViews::find(harness, u"picture"_s, u"zovozInvite"_s)->isVisible(), !rig.picture.hasScore());
+        if (rig.picture.hasScore()) {
+            QCOMPARE(CardViews::find(harness, u"picture"_s, u"zovozBand"_s)->property("text"),
+                     QVariant(rig.picture.band()));
+        }
         const QString name = QStringList{u"morning"_s, u"afternoon"_s, u"evening"_s}.at(scene);
         QVERIFY(!harness.snapshot(CardViews::pictureName(u"daypicture-"_s + name, dark, textSize, language)).isNull());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // While the picture is on screen "now" breathes and moves each minute; Reduce motion stills the light, and a
+    // hidden picture runs no timer.
+    void motion()
+    {
+        ViewSetting setting(u"standard"_s, u"en"_s);
+        DayPictureRig rig(DayPictureRig::local(12));
+        const int idle = rig.clock.activeTimers();
+        QmlHarness harness;
+        QObject *root = harness.loadText(view, {{u"picture"_s, QVariant::fromValue(&rig.picture)}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        QTRY_VERIFY(rig.picture.shown());
+        QCOMPARE(rig.clock.activeTimers(), idle + 1);
+        QObject *halo = CardViews::find(harness, u"picture"_s, u"nowHalo"_s)->property("driver").value<QObject *>();
+        QTRY_VERIFY(halo->property("running").toBool());
+        QQuickItem *light = CardViews::find(harness, u"picture"_s, u"nowLight"_s);
+        const qreal before = light->x();
+        rig.clock.advance(std::chrono::hours(1));
+        QTRY_VERIFY(light->x() > before);
+        setting.motion.setReduceMotion(true);
+        QTRY_VERIFY(!halo->property("running").toBool());
+        harness.item(u"picture"_s)->setVisible(false);
+        QTRY_VERIFY(!rig.picture.shown());
+        QCOMPARE(rig.clock.activeTimers(), idle);
         VERIFY_NO_QML_WARNINGS(harness);
     }
 
@@ -124,6 +157,12 @@ private Q_SLOTS:
         QObject *root = harness.loadText(view, {{u"picture"_s, QVariant::fromValue(&rig.picture)}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         QTRY_VERIFY(harness.window()->isExposed());
+        // Hovered, a dot grows; its detail is its tooltip.
+        QQuickItem *tasks = station(harness, u"tasks"_s);
+        QTest::mouseMove(harness.window(), tasks->mapToScene(QPointF(tasks->width() / 2, 10)).toPoint());
+        QTRY_VERIFY(tasks->property("hovered").toBool());
+        QTRY_COMPARE(tasks->property("background").value<QQuickItem *>()->scale(), 1.12);
+        QCOMPARE(tasks->property("station").toMap().value(u"detail"_s), QVariant(u"0 of 3 done"_s));
         QVERIFY(CardViews::click(harness, CardViews::find(harness, u"picture"_s, u"dayPictureStart"_s)));
         QCOMPARE(rig.picture.openId(), u"zovoz"_s);
         QTRY_VERIFY(inPopover(harness, u"checkinPopover"_s));

@@ -20,7 +20,9 @@ Item {
     Binding {
         target: picture.viewModel
         property: "shown"
-        value: picture.visible && picture.Window.window !== null && picture.Window.window.visible
+        // Not while hidden or minimised: nothing then needs "now" to move.
+        value: picture.visible && picture.Window.visibility !== Window.Hidden
+               && picture.Window.visibility !== Window.Minimized
     }
     Component.onDestruction: picture.viewModel.shown = false
 
