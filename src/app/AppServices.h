@@ -165,6 +165,12 @@
 #include "GuideStore.h"
 #include "GuidesPageModel.h"
 #include "JournalPageModel.h"
+#include "AuthenticityCardModel.h"
+#include "MomentumCardModel.h"
+#include "TodayLayout.h"
+#include "TodayPageModel.h"
+#include "TodayPageParts.h"
+#include "TodayPrayerCardModel.h"
 #include "FileDialogOpenPanel.h"
 #include "VisionImages.h"
 #include "VisionPageModel.h"
@@ -255,6 +261,8 @@ private:
     void runVerb(const IntentCommand &command);
     // The companion's name as voice mode and the voice button show it.
     QString companionName() const;
+    // How many things are slipping now, for the Today page's status list.
+    qsizetype slippingCount() const;
     LocalDataRegistry userData();
     // What erasing the user's data needs from the rest of the application.
     LocalData::Hooks eraseHooks();
@@ -543,6 +551,16 @@ private:
     AccountPageParts m_accountPageParts;
     ChatPageParts m_chatPageParts;
     SettingsPageParts m_settingsPageParts;
+    // The Today page (TodayPages::page): its saved layout, its rules and status list, and the cards it places.
+    TodayLayout m_todayLayout{m_defaults};
+    AuthenticityCardModel m_authenticityCard{m_today};
+    MomentumCardModel m_momentumCard{m_today};
+    TodayPrayerCardModel m_todayPrayerCard{{m_prayers, m_prayerStore, m_defaults, m_clock}};
+    TodayPageModel m_todayPage{{m_todayLayout, m_today, m_essence, m_wisdom, m_stats, m_defaults, m_clock,
+                                [this](bool evening) { return makeJournalCard(evening); },
+                                [this] { return slippingCount(); }, [this] { return companionName(); },
+                                QLocale().name()}};
+    TodayPageParts m_todayPageParts{{m_todayPage, m_authenticityCard, m_momentumCard, m_todayPrayerCard}};
     // What the first look would otherwise pay for, prepared once the launch's first frame is on the screen.
     AfterFirstFrame m_afterFirstFrame;
     // The text cursor holds still while the user leaves the app alone.

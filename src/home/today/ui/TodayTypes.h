@@ -1,8 +1,10 @@
 #pragma once
 
 #include "AuthenticityCardModel.h"
+#include "DayRowsModel.h"
 #include "JournalCard.h"
 #include "JournalPageModel.h"
+#include "TodayPageModel.h"
 
 #include <QtQml/qqml.h>
 
@@ -30,4 +32,20 @@ struct JournalPageModelForeign
     QML_FOREIGN(JournalPageModel)
     QML_NAMED_ELEMENT(JournalPageModel)
     QML_UNCREATABLE("made by the composition root")
+};
+
+struct TodayPageModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TodayPageModel)
+    QML_NAMED_ELEMENT(TodayPageModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct DayRowsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DayRowsModel)
+    QML_NAMED_ELEMENT(DayRowsModel)
+    QML_UNCREATABLE("made by the Today page's model")
 };

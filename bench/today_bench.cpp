@@ -1,0 +1,180 @@
+// The Today page over a year of use: 90 full day records, a year of kept days, 20 habits with a year of log and 30
+// commitments. first_frame_ms=: from building the page's model to its first frame drawn, the status list read and
+// the slipping rules run, in an engine that has drawn the home window's controls before (goal 150 ms).
+// keystroke_ms=: one keystroke in today's first task, as a task field writes it (TodayStore::setTask), until the next
+// frame with the status list updated under the open tasks row; the median of 25 (goal 16 ms).
+#include "AccountabilityStore.h"
+#include "AuthenticityCardModel.h"
+#include "BenchRecords.h"
+#include "Clock.h"
+#include "DesignSystem.h"
+#include "EssenceLedger.h"
+#include "FakeMotionSettings.h"
+#include "HabitStore.h"
+#include "HomeScene.h"
+#include "JournalCard.h"
+#include "KeptDays.h"
+#include "MomentumCardModel.h"
+#include "PageBench.h"
+#include "PrayerStore.h"
+#include "Prayers.h"
+#include "ReflectionActions.h"
+#include "SpeechOutput.h"
+#include "SqliteDefaults.h"
+#include "StatPresenter.h"
+#include "TempHome.h"
+#include "TodayLayout.h"
+#include "TodayPageModel.h"
+#include "TodayPageParts.h"
+#include "TodayPages.h"
+#include "TodayPrayerCardModel.h"
+#include "TodaySlipping.h"
+#include "TodayStore.h"
+#include "Wisdom.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Silent : SpeechOutput
+{
+    void speak(const QString &, std::function<void()>) override {}
+    void stop() override {}
+};
+
+struct NoReply : ReflectionActions
+{
+    QCoro::Task<ReflectResult> reflect(bool, QList<QuestionAnswer>, int, int, bool) override
+    {
+        co_return ReflectResult::failure(QString());
+    }
+};
+
+double milliseconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// 90 full day records before today, today begun, the 275 kept days before the records, and 30 commitments of which
+// a third are kept and some overdue.
+void storeYear(Defaults &defaults, const QDate &today)
+{
+    QJsonObject days;
+    QJsonArray earlier;
+    for (int back = 1; back <= 365; ++back) {
+        const QString key = TodayStore::dayKey(today.addDays(-back));
+        if (back <= 90)
+            days.insert(key, BenchRecords::fullDay(back).toJson());
+        else
+            earlier.prepend(key);
+    }
+    defaults.setData(u"todayDays"_s, QJsonDocument(days).toJson(QJsonDocument::Compact));
+    defaults.setData(KeptDays::settingsKey, QJsonDocument(earlier).toJson(QJsonDocument::Compact));
+    QJsonArray commitments;
+    for (int n = 0; n < 30; ++n) {
+        const Commitment commitment{u"%1-0000-4000-8000-000000000000"_s.arg(10000000 + n),
+                                    BenchRecords::words(8, u"promise"_s),
+                                    QDateTime(today.addDays(n - 10), QTime(18, 0)), n % 3 == 0};
+        commitments.append(commitment.toJson());
+    }
+    defaults.setData(AccountabilityStore::settingsKey, QJsonDocument(commitments).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    PageBenchApplication app(argc, argv);
+
+    TempHome home;
+    SystemClock clock;
+    SqliteDefaults defaults(home.paths().settingsDatabase());
+    FakeMotionSettings motion;
+    DesignSystem design(defaults, motion);
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    if (const std::optional<QString> error = drawHomeScene(engine)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*error));
+        return 1;
+    }
+
+    const QDate today = clock.now().toLocalTime().date();
+    storeYear(defaults, today);
+    BenchRecords::storeHabits(defaults, today);
+    EssenceLedger essence(defaults, clock);
+    TodayStore days(defaults, clock, home.paths(), essence);
+    KeptDays kept(defaults, clock, days);
+    HabitStore habits(defaults, clock, days, essence);
+    AccountabilityStore commitments({defaults, clock, days, essence, kept});
+    if (commitments.commitments().size() != 30 || habits.habits().size() != 20) {
+        std::fprintf(stderr, "the year did not load: %lld commitments, %lld habits\n",
+                     static_cast<long long>(commitments.commitments().size()),
+                     static_cast<long long>(habits.habits().size()));
+        return 1;
+    }
+    TodayLayout layout(defaults);
+    Wisdom wisdom(defaults, clock);
+    StatPresenter stats;
+    Silent speech;
+    NoReply reflection;
+    AuthenticityCardModel authenticity(days);
+    MomentumCardModel momentum(days);
+    Prayers prayers(defaults, clock);
+    PrayerStore prayerStore(defaults, clock, days, essence);
+    TodayPrayerCardModel prayer({prayers, prayerStore, defaults, clock});
+
+    QQuickWindow window;
+    window.resize(1000, 1100);
+    QElapsedTimer timer;
+    timer.start();
+    TodayPageModel page({layout, days, essence, wisdom, stats, defaults, clock,
+                         [&](bool evening) {
+                             return std::make_unique<JournalCard>(
+                                 evening, JournalCard::Services{days, reflection, speech, clock, {}, {}, {}, {}});
+                         },
+                         [&] { return TodaySlipping::count(days, kept, commitments, clock.now(), u"en_US"_s); },
+                         [] { return u"Vellmora"_s; }, u"en_US"_s});
+    TodayPageParts parts({page, authenticity, momentum, prayer});
+    const std::unique_ptr<QObject> view = showPage(engine, window, TodayPages::page().source, &parts);
+    if (!view)
+        return 1;
+    std::printf("first_frame_ms=%.1f rows=%d (goal <= 150)\n", milliseconds(timer), page.rows()->rowCount());
+
+    // The tasks row open, as when typing into its card; each keystroke is today's first task one letter longer.
+    if (page.list().open() != TodayWidget::tasks)
+        page.toggleRow(u"tasks"_s);
+    QCoreApplication::processEvents();
+    window.grabWindow();
+    std::vector<double> keystrokes;
+    QString typed;
+    for (int i = 0; i < 25; ++i) {
+        typed += u'a';
+        timer.restart();
+        days.setTask(0, typed);
+        QCoreApplication::processEvents();
+        window.grabWindow();
+        keystrokes.push_back(milliseconds(timer));
+    }
+    std::sort(keystrokes.begin(), keystrokes.end());
+    QString status;
+    for (int row = 0; row < page.rows()->rowCount(); ++row)
+        if (page.rows()->data(page.rows()->index(row), DayRowsModel::WidgetRole) == u"tasks"_s)
+            status = page.rows()->data(page.rows()->index(row), DayRowsModel::StatusRole).toString();
+    std::printf("keystroke_ms=%.2f tasks_status=\"%s\" (goal <= 16; the day store's write as the tasks card "
+                "makes it, until the next frame)\n",
+                keystrokes[keystrokes.size() / 2], qPrintable(status));
+    return 0;
+}

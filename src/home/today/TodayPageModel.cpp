@@ -1,0 +1,224 @@
+#include "TodayPageModel.h"
+
+#include "JournalRules.h"
+#include "TodayLayout.h"
+#include "TodayStore.h"
+
+#include "Clock.h"
+#include "Defaults.h"
+#include "Language.h"
+#include "Page.h"
+#include "StatPresenter.h"
+#include "Wisdom.h"
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString figurePart = QStringLiteral("vellmoraFigure");
+const QString wisdomPart = QStringLiteral("wisdom");
+
+} // namespace
+
+TodayPageModel::TodayPageModel(Services services, QObject *parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+    , m_list(std::make_unique<DayList>(m_services.layout, m_services.today, m_services.essence, m_services.slipping))
+    , m_rows([this] { return m_list->rows(); })
+    , m_tick(m_services.clock.createTimer())
+    , m_hour(readHour())
+{
+    m_tick->setSingleShot(false);
+    connect(m_tick.get(), &Timer::timeout, this, &TodayPageModel::tick);
+    connect(m_list.get(), &DayList::changed, this, &TodayPageModel::listMoved);
+    connect(&m_services.layout, &TodayLayout::changed, this, &TodayPageModel::layoutChanged);
+    connect(&m_services.layout, &TodayLayout::changed, this, &TodayPageModel::wisdomChanged);
+    connect(&m_services.wisdom, &Wisdom::currentChanged, this, &TodayPageModel::wisdomChanged);
+}
+
+TodayPageModel::~TodayPageModel() = default;
+
+TodayPageModel::Hour TodayPageModel::readHour() const
+{
+    const QDateTime now = m_services.clock.now().toLocalTime();
+    const int hour = now.time().hour();
+    const char *greeting = hour < 12   ? QT_TRID_NOOP("Good morning.")
+                           : hour < 17 ? QT_TRID_NOOP("Good afternoon.")
+                                       : QT_TRID_NOOP("Good evening.");
+    return {JournalRules::weekdayDates({now.date()}, m_services.localeName).value(0), QString::fromUtf8(greeting),
+            JournalRules::isEvening(now)};
+}
+
+QString TodayPageModel::date() const
+{
+    return m_hour.date;
+}
+
+QString TodayPageModel::greeting() const
+{
+    return m_hour.greeting;
+}
+
+QString TodayPageModel::line() const
+{
+    return QString::fromUtf8(QT_TRID_NOOP("Become who you keep saying you want to be."));
+}
+
+bool TodayPageModel::evening() const
+{
+    return m_hour.evening;
+}
+
+bool TodayPageModel::wisdomShown() const
+{
+    return m_services.wisdom.hasCurrent() && !m_services.layout.hiddenParts().contains(wisdomPart);
+}
+
+QString TodayPageModel::wisdomText() const
+{
+    return wisdomShown() ? ::tr("“%1”").arg(m_services.wisdom.currentText()) : QString();
+}
+
+QString TodayPageModel::wisdomAuthor() const
+{
+    return wisdomShown() ? ::tr("— %1").arg(m_services.wisdom.currentAuthor()) : QString();
+}
+
+bool TodayPageModel::figureShown() const
+{
+    return !m_services.layout.hiddenParts().contains(figurePart);
+}
+
+QString TodayPageModel::figureHelp() const
+{
+    return ::tr("Talk to %1").arg(m_services.companionName ? m_services.companionName() : QString());
+}
+
+QString TodayPageModel::focus() const
+{
+    const std::optional<TodayWidget> widget = m_services.layout.focus();
+    return widget ? TodayWidgets::id(*widget) : QString();
+}
+
+bool TodayPageModel::everythingHidden() const
+{
+    return m_services.layout.listed().isEmpty();
+}
+
+bool TodayPageModel::ticking() const
+{
+    return m_tick->isActive();
+}
+
+void TodayPageModel::shown()
+{
+    m_shown = true;
+    newList();
+    tick();
+    newJournal();
+    if (!m_tick->isActive())
+        m_tick->start(1min);
+}
+
+void TodayPageModel::hidden()
+{
+    m_shown = false;
+    m_tick->stop();
+    if (m_journal)
+        m_journal->disappear();
+}
+
+void TodayPageModel::tick()
+{
+    const Hour now = readHour();
+    const bool halfTurned = now.evening != m_hour.evening;
+    if (now != m_hour) {
+        m_hour = now;
+        Q_EMIT hourChanged();
+    }
+    if (halfTurned && m_journal)
+        newJournal();
+    // The journal's row turns at 17:00 and the slipping rules follow the clock too.
+    listMoved();
+}
+
+void TodayPageModel::newList()
+{
+    auto list = std::make_unique<DayList>(m_services.layout, m_services.today, m_services.essence, m_services.slipping);
+    connect(list.get(), &DayList::changed, this, &TodayPageModel::listMoved);
+    std::swap(m_list, list);
+    listMoved();
+}
+
+void TodayPageModel::listMoved()
+{
+    // Off screen the rows are not read at all; the next showing reads them afresh.
+    if (!m_shown)
+        return;
+    m_rows.refresh();
+    Q_EMIT listChanged();
+}
+
+void TodayPageModel::newJournal()
+{
+    if (!m_services.newJournal)
+        return;
+    if (m_journal) {
+        m_journal->disappear();
+        // The old card's view goes once the page has seen the change; the card must outlive it.
+        JournalCard *old = m_journal.release();
+        old->setParent(this);
+        old->deleteLater();
+    }
+    m_journal = m_services.newJournal(m_hour.evening);
+    m_journal->appear();
+    Q_EMIT journalCardChanged();
+}
+
+void TodayPageModel::anotherLine()
+{
+    m_services.wisdom.next();
+}
+
+void TodayPageModel::openChat()
+{
+    Page::show(m_services.defaults, Page::Id::Chat);
+}
+
+void TodayPageModel::openStreak()
+{
+    m_services.stats.setKind(StatPresenter::StatKind::Streak);
+}
+
+void TodayPageModel::toggleRow(const QString &widget)
+{
+    const std::optional<TodayWidget> chosen = TodayWidgets::fromId(widget);
+    if (!chosen)
+        return;
+    const bool opening = m_list->open() != chosen;
+    // A card comes on screen in its first state: the journal's is made anew as its row opens.
+    if (opening && *chosen == TodayWidget::journal)
+        newJournal();
+    m_list->openRow(*chosen);
+}
+
+void TodayPageModel::toggleShowAll()
+{
+    m_list->toggleShowAll();
+}
+
+void TodayPageModel::toggleShowDone()
+{
+    m_list->toggleShowDone();
+}
+
+QVariantMap TodayPageModel::widgetEntry(const QString &widget)
+{
+    const std::optional<TodayWidget> named = TodayWidgets::fromId(widget);
+    if (!named)
+        return {};
+    return {{QStringLiteral("symbol"), TodayWidgets::symbol(*named)},
+            {QStringLiteral("title"), QString::fromUtf8(TodayWidgets::title(*named))}};
+}

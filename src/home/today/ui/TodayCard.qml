@@ -1,0 +1,81 @@
+import VellmoraQuibra.Design
+import QtQuick
+import VellmoraQuibra.Language
+import VellmoraQuibra.Home
+import VellmoraQuibra.Home.Today
+import VellmoraQuibra.Insights
+import VellmoraQuibra.Library
+
+// The card of one Today widget, chosen by its id, with the model the page was built with. The journal shows the
+// morning card until 17:00 and the evening card from then (the page model's journal card turns with the hour).
+// Each card starts from its first state when it comes on screen.
+Item {
+    id: root
+    objectName: "todayCard-" + root.widget
+
+    required property TodayPageParts parts
+    required property string widget
+
+    implicitWidth: loader.implicitWidth
+    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+
+    // One entry per widget. A card still on its way shows the quiet placeholder until its view is placed here.
+    readonly property var cards: ({
+        "tasks": placeholderCard,
+        "alive": placeholderCard,
+        "appreciate": placeholderCard,
+        "journal": journalCard,
+        "zovoz": placeholderCard,
+        "authenticity": authenticityCard,
+        "inner": placeholderCard,
+        "essence": placeholderCard,
+        "momentum": momentumCard,
+        "prayer": prayerCard,
+        "nextStep": placeholderCard,
+        "slipping": placeholderCard
+    })
+
+    Loader {
+        id: loader
+        width: root.width
+        sourceComponent: root.cards[root.widget] ?? placeholderCard
+    }
+
+    Component {
+        id: journalCard
+        Loader {
+            active: root.parts.page.journalCard !== null
+            sourceComponent: JournalCard {
+                viewModel: root.parts.page.journalCard
+            }
+        }
+    }
+    Component {
+        id: authenticityCard
+        AuthenticityCard {
+            viewModel: root.parts.authenticity
+        }
+    }
+    Component {
+        id: momentumCard
+        MomentumCard {
+            viewModel: root.parts.momentum
+        }
+    }
+    Component {
+        id: prayerCard
+        TodayPrayerCard {
+            viewModel: root.parts.prayer
+        }
+    }
+    Component {
+        id: placeholderCard
+        Glass {
+            objectName: "cardOnItsWay"
+            PagePlaceholder {
+                width: parent.width
+                entry: root.parts.page.widgetEntry(root.widget)
+            }
+        }
+    }
+}

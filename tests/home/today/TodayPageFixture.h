@@ -1,0 +1,60 @@
+#pragma once
+
+#include "JournalFixture.h"
+
+#include "AuthenticityCardModel.h"
+#include "MomentumCardModel.h"
+#include "PrayerStore.h"
+#include "Prayers.h"
+#include "StatPresenter.h"
+#include "TodayLayout.h"
+#include "TodayPageModel.h"
+#include "TodayPageParts.h"
+#include "TodayPrayerCardModel.h"
+#include "Wisdom.h"
+
+#include <QTemporaryFile>
+
+// The Today page over a day store at a moment of the day: its layout, a line of the day from three lines, the
+// streak presenter, the journal card of the journal fixture, and the cards it places.
+struct TodayPageFixture
+{
+    explicit TodayPageFixture(const QDateTime &now, const QString &localeName = QStringLiteral("en_US"))
+        : localeName(localeName)
+    {
+        journal.day.clock.setNow(now);
+    }
+
+    static QString wisdomFile()
+    {
+        static QTemporaryFile file;
+        if (!file.isOpen() && file.open()) {
+            file.write(R"([{"id":"a","text":"Well begun is half done.","author":"Aristotle"},)"
+                       R"({"id":"b","text":"Little by little, one travels far.","author":"J. R. R. Tolkien"},)"
+                       R"({"id":"c","text":"What we do every day matters more.","author":"Gretchen Rubin"}])");
+            file.flush();
+        }
+        return file.fileName();
+    }
+
+    DayFixture &day() { return journal.day; }
+    TodayStore &store() { return *journal.day.store; }
+
+    JournalFixture journal;
+    QString localeName;
+    qsizetype slipping = 0;
+    TodayLayout layout{journal.day.defaults};
+    double draw = 0.1;
+    Wisdom wisdom{journal.day.defaults, journal.day.clock, [this] { return draw; }, wisdomFile()};
+    StatPresenter stats;
+    TodayPageModel page{{layout, *journal.day.store, *journal.day.essence, wisdom, stats, journal.day.defaults,
+                         journal.day.clock,
+                         [this](bool evening) { return std::make_unique<JournalCard>(evening, journal.services()); },
+                         [this] { return slipping; }, [] { return QStringLiteral("Mira"); }, localeName}};
+    AuthenticityCardModel authenticity{*journal.day.store};
+    MomentumCardModel momentum{*journal.day.store};
+    Prayers prayers{journal.day.defaults, journal.day.clock};
+    PrayerStore prayerStore{journal.day.defaults, journal.day.clock, *journal.day.store, *journal.day.essence};
+    TodayPrayerCardModel prayer{{prayers, prayerStore, journal.day.defaults, journal.day.clock}};
+    TodayPageParts parts{{page, authenticity, momentum, prayer}};
+};
