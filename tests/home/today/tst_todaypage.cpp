@@ -318,6 +318,12 @@ private Q_SLOTS:
             QTRY_VERIFY(QmlHarness::visualItem(harness.window()->contentItem(), u"todayCard-"_s + open));
         }
         QQuickItem *content = harness.window()->contentItem();
+        // The footer's quiet buttons fade to the appearance's colour; the picture waits for it.
+        QQuickItem *footerButton = QmlHarness::visualItem(content, u"showDoneButton"_s);
+        QVERIFY(footerButton);
+        auto *footerText = footerButton->property("contentItem").value<QQuickItem *>();
+        QTRY_COMPARE(footerText->property("color").value<QColor>().rgb(),
+                     footerButton->property("tint").value<QColor>().rgb());
         QVERIFY(QmlHarness::visualItem(content, u"focusCard"_s));
         QVERIFY(QmlHarness::visualItem(content, u"wisdomText"_s));
         QCOMPARE(QmlHarness::cutTexts(content), QStringList());
