@@ -16,6 +16,7 @@
 #include "KeptDays.h"
 #include "MomentumCardModel.h"
 #include "PageBench.h"
+#include "QuietJournal.h"
 #include "PrayerStore.h"
 #include "Prayers.h"
 #include "ReflectionActions.h"
@@ -48,25 +49,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Silent : SpeechOutput
-{
-    void speak(const QString &, std::function<void()>) override {}
-    void stop() override {}
-};
-
-struct NoReply : ReflectionActions
-{
-    QCoro::Task<ReflectResult> reflect(bool, QList<QuestionAnswer>, int, int, bool) override
-    {
-        co_return ReflectResult::failure(QString());
-    }
-};
-
-double milliseconds(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 // 90 full day records before today, today begun, the 275 kept days before the records, and 30 commitments of which
 // a third are kept and some overdue.
@@ -128,8 +110,7 @@ int main(int argc, char **argv)
     TodayLayout layout(defaults);
     Wisdom wisdom(defaults, clock);
     StatPresenter stats;
-    Silent speech;
-    NoReply reflection;
+    QuietJournal journal;
     AuthenticityCardModel authenticity(days);
     MomentumCardModel momentum(days);
     Prayers prayers(defaults, clock);
@@ -141,17 +122,14 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     timer.start();
     TodayPageModel page({layout, days, essence, wisdom, stats, defaults, clock,
-                         [&](bool evening) {
-                             return std::make_unique<JournalCard>(
-                                 evening, JournalCard::Services{days, reflection, speech, clock, {}, {}, {}, {}});
-                         },
+                         [&](bool evening) { return journal.card(evening, days, clock); },
                          [&] { return TodaySlipping::count(days, kept, commitments, clock.now(), u"en_US"_s); },
                          [] { return u"Vellmora"_s; }, u"en_US"_s});
     TodayPageParts parts({page, authenticity, momentum, prayer});
     const std::unique_ptr<QObject> view = showPage(engine, window, TodayPages::page().source, &parts);
     if (!view)
         return 1;
-    std::printf("first_frame_ms=%.1f rows=%d (goal <= 150)\n", milliseconds(timer), page.rows()->rowCount());
+    std::printf("first_frame_ms=%.1f rows=%d (goal <= 150)\n", benchMilliseconds(timer), page.rows()->rowCount());
 
     // The tasks row open, as when typing into its card; each keystroke is today's first task one letter longer.
     if (page.list().open() != TodayWidget::tasks)
@@ -166,7 +144,7 @@ int main(int argc, char **argv)
         days.setTask(0, typed);
         QCoreApplication::processEvents();
         window.grabWindow();
-        keystrokes.push_back(milliseconds(timer));
+        keystrokes.push_back(benchMilliseconds(timer));
     }
     std::sort(keystrokes.begin(), keystrokes.end());
     QString status;
