@@ -263,6 +263,67 @@ private Q_SLOTS:
         f.page.toggleRow(u"journal"_s);
     }
 
+    void everyWidgetShowsACard_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("card");
+        const QString onItsWay = u"cardOnItsWay"_s;
+        QTest::newRow("tasks") << u"tasks"_s << onItsWay;
+        QTest::newRow("alive") << u"alive"_s << onItsWay;
+        QTest::newRow("appreciate") << u"appreciate"_s << onItsWay;
+        QTest::newRow("journal") << u"journal"_s << u"journalCard"_s;
+        QTest::newRow("zovoz") << u"zovoz"_s << onItsWay;
+        QTest::newRow("authenticity") << u"authenticity"_s << u"authenticityCard"_s;
+        QTest::newRow("inner") << u"inner"_s << onItsWay;
+        QTest::newRow("essence") << u"essence"_s << onItsWay;
+        QTest::newRow("momentum") << u"momentum"_s << u"momentumCard"_s;
+        QTest::newRow("prayer") << u"prayer"_s << u"todayPrayerCard"_s;
+        QTest::newRow("nextStep") << u"nextStep"_s << onItsWay;
+        QTest::newRow("slipping") << u"slipping"_s << onItsWay;
+    }
+
+    // Each of the twelve widgets shows its card, or the quiet placeholder while its card is on its way; none shows
+    // an empty view.
+    void everyWidgetShowsACard()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QString, card);
+        TodayPageFixture f(at(9, 0));
+        f.page.shown();
+        QmlHarness harness;
+        QObject *root = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/Today/TodayCard.qml"_s),
+                                     {{u"parts"_s, QVariant::fromValue(&f.parts)}, {u"widget"_s, widget}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        auto *item = qobject_cast<QQuickItem *>(root);
+        item->setWidth(700);
+        QQuickItem *shown = QmlHarness::visualItem(item, card);
+        QVERIFY(shown);
+        QTRY_VERIFY(item->implicitHeight() > 40);
+        harness.unload();
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // The journal's card turns from the morning to the evening at 17:00 while it is on screen.
+    void theJournalCardTurnsAtFive()
+    {
+        TodayPageFixture f(at(16, 59));
+        f.page.shown();
+        QmlHarness harness;
+        QObject *root = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/Today/TodayCard.qml"_s),
+                                     {{u"parts"_s, QVariant::fromValue(&f.parts)}, {u"widget"_s, u"journal"_s}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        const auto shownHalf = [&] {
+            QQuickItem *card = QmlHarness::visualItem(qobject_cast<QQuickItem *>(root), u"journalCard"_s);
+            auto *model = card ? card->property("viewModel").value<JournalCard *>() : nullptr;
+            return model ? std::optional(model->evening()) : std::nullopt;
+        };
+        QCOMPARE(shownHalf(), std::optional(false));
+        f.day().clock.advance(1min);
+        QTRY_COMPARE(shownHalf(), std::optional(true));
+        harness.unload();
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     void renders_data()
     {
         QTest::addColumn<QTime>("time");
