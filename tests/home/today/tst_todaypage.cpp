@@ -234,6 +234,50 @@ private Q_SLOTS:
         QCOMPARE(rowWidgets(rows).size(), 5);
     }
 
+    void rowsFollowTheirSource_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("one leaves") << QStringList{u"tasks"_s, u"alive"_s, u"journal"_s}
+                                    << QStringList{u"tasks"_s, u"journal"_s};
+        QTest::newRow("one comes") << QStringList{u"tasks"_s, u"journal"_s}
+                                   << QStringList{u"tasks"_s, u"alive"_s, u"journal"_s};
+        QTest::newRow("reversed") << QStringList{u"tasks"_s, u"alive"_s, u"journal"_s}
+                                  << QStringList{u"journal"_s, u"alive"_s, u"tasks"_s};
+        QTest::newRow("all change") << QStringList{u"tasks"_s, u"alive"_s}
+                                    << QStringList{u"zovoz"_s, u"inner"_s, u"essence"_s};
+        QTest::newRow("emptied") << QStringList{u"tasks"_s, u"alive"_s} << QStringList();
+        QTest::newRow("moved, left and come") << QStringList{u"tasks"_s, u"alive"_s, u"journal"_s, u"zovoz"_s}
+                                              << QStringList{u"zovoz"_s, u"prayer"_s, u"tasks"_s, u"journal"_s};
+    }
+
+    // The list model reaches any new order by removals, moves and insertions alone, consistently for the views.
+    void rowsFollowTheirSource()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QStringList source = before;
+        DayRowsModel rows([&source] {
+            QList<DayRow> list;
+            for (const QString &id : std::as_const(source)) {
+                DayRow row;
+                row.widget = *TodayWidgets::fromId(id);
+                list.append(row);
+            }
+            return list;
+        });
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        rows.refresh();
+        QCOMPARE(rowWidgets(rows), before);
+        QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+        source = after;
+        rows.refresh();
+        QCOMPARE(rowWidgets(rows), after);
+        QCOMPARE(reset.size(), 0);
+        for (int i = 0; i < rows.rowCount(); ++i)
+            QCOMPARE(rows.data(rows.index(i), DayRowsModel::LastRole).toBool(), i == rows.rowCount() - 1);
+    }
+
     void theSlippingRowCountsTheRules()
     {
         TodayPageFixture f(at(9, 0));
