@@ -28,8 +28,8 @@ TodayPageModel::TodayPageModel(Services services, QObject *parent)
     , m_list(std::make_unique<DayList>(m_services.layout, m_services.today, m_services.essence, m_services.slipping))
     , m_rows([this] { return m_list->rows(); })
     , m_tick(m_services.clock.createTimer())
-    , m_hour(readHour())
 {
+    // The hour is first read as the page comes on screen, so the start pays nothing for the date's formatter.
     m_tick->setSingleShot(false);
     connect(m_tick.get(), &Timer::timeout, this, &TodayPageModel::tick);
     connect(m_list.get(), &DayList::changed, this, &TodayPageModel::listMoved);
