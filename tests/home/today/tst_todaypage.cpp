@@ -347,6 +347,28 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(harness);
     }
 
+    // The prayer card comes on screen as the day's prayer, whatever need was chosen when it was last shown.
+    void thePrayerCardStartsAfresh()
+    {
+        TodayPageFixture f(at(9, 0));
+        f.page.shown();
+        const QString first = f.prayer.current();
+        QString other;
+        for (const QVariant &chip : f.prayer.chips())
+            if (chip.toMap().value(u"id"_s).toString() != first)
+                other = chip.toMap().value(u"id"_s).toString();
+        QVERIFY(!other.isEmpty());
+        f.prayer.choose(other);
+        QCOMPARE(f.prayer.current(), other);
+        QmlHarness harness;
+        QVERIFY2(harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/Today/TodayCard.qml"_s),
+                              {{u"parts"_s, QVariant::fromValue(&f.parts)}, {u"widget"_s, u"prayer"_s}}),
+                 qPrintable(harness.warningText()));
+        QCOMPARE(f.prayer.current(), first);
+        harness.unload();
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     // The journal's card turns from the morning to the evening at 17:00 while it is on screen.
     void theJournalCardTurnsAtFive()
     {

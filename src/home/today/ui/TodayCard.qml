@@ -66,6 +66,7 @@ Item {
         id: prayerCard
         TodayPrayerCard {
             viewModel: root.parts.prayer
+            Component.onCompleted: root.parts.prayer.reset()
         }
     }
     Component {
