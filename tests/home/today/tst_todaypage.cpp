@@ -390,6 +390,45 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(harness);
     }
 
+    // The page's places to click reach its model: the date opens the streak, the figure the chat page, a row its
+    // card under it, the footer every undone row.
+    void clicksReachThePage()
+    {
+        TodayPageFixture f(at(9, 0));
+        PageViews views;
+        views.add(Page::Id::Today, TodayPages::page(), f.parts);
+        QmlHarness harness;
+        QVERIFY2(harness.loadPage(TodayPages::page().source, views.properties(int(Page::Id::Today)), {1000, 1400}),
+                 qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *content = harness.window()->contentItem();
+        const auto click = [&](const QString &objectName) {
+            QQuickItem *item = QmlHarness::visualItem(content, objectName);
+            QVERIFY2(item, qPrintable(objectName));
+            QTRY_VERIFY(item->height() > 0);
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
+        };
+
+        click(u"eyebrowButton"_s);
+        QTRY_COMPARE(f.stats.kind(), std::optional(StatPresenter::StatKind::Streak));
+        click(u"figureButton"_s);
+        QTRY_COMPARE(f.day().defaults.text(Page::key), std::optional(u"chat"_s));
+        QCOMPARE(QmlHarness::toolTip(QmlHarness::visualItem(content, u"figureButton"_s)), u"Talk to Mira"_s);
+        click(u"row-tasks"_s);
+        QTRY_VERIFY(QmlHarness::visualItem(content, u"todayCard-tasks"_s));
+        QCOMPARE(f.page.list().open(), std::optional(TodayWidget::tasks));
+        click(u"showAllButton"_s);
+        QTRY_VERIFY(f.page.list().showAll());
+        QTRY_VERIFY(QmlHarness::visualItem(content, u"row-essence"_s));
+        const QString first = f.page.wisdomText();
+        f.draw = 0.9;
+        click(u"anotherLine"_s);
+        QTRY_VERIFY(f.page.wisdomText() != first);
+        harness.unload();
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     void renders_data()
     {
         QTest::addColumn<QTime>("time");
