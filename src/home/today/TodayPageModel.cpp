@@ -102,11 +102,6 @@ QString TodayPageModel::focus() const
     return widget ? TodayWidgets::id(*widget) : QString();
 }
 
-bool TodayPageModel::everythingHidden() const
-{
-    return m_services.layout.listed().isEmpty();
-}
-
 bool TodayPageModel::ticking() const
 {
     return m_tick->isActive();
@@ -158,7 +153,16 @@ void TodayPageModel::listMoved()
     if (!m_shown)
         return;
     m_rows.refresh();
-    Q_EMIT listChanged();
+    const Footer footer{m_services.layout.listed().isEmpty(),
+                        m_list->showAllShown(),
+                        m_list->showAllLabel(),
+                        m_list->doneShown(),
+                        m_list->doneLabel(),
+                        m_list->showDone()};
+    if (footer != m_footer) {
+        m_footer = footer;
+        Q_EMIT listChanged();
+    }
 }
 
 void TodayPageModel::newJournal()

@@ -81,13 +81,14 @@ public:
     // The focus card's widget id; empty when every widget is hidden.
     QString focus() const;
     DayRowsModel *rows() { return &m_rows; }
-    bool everythingHidden() const;
+    // The list's empty text and its footer, as last read while the page was shown.
+    bool everythingHidden() const { return m_footer.everythingHidden; }
     bool footerShown() const { return showAllShown() || doneShown(); }
-    bool showAllShown() const { return m_list->showAllShown(); }
-    QString showAllLabel() const { return m_list->showAllLabel(); }
-    bool doneShown() const { return m_list->doneShown(); }
-    QString doneLabel() const { return m_list->doneLabel(); }
-    bool showingDone() const { return m_list->showDone(); }
+    bool showAllShown() const { return m_footer.showAllShown; }
+    QString showAllLabel() const { return m_footer.showAllLabel; }
+    bool doneShown() const { return m_footer.doneShown; }
+    QString doneLabel() const { return m_footer.doneLabel; }
+    bool showingDone() const { return m_footer.showingDone; }
     JournalCard *journalCard() const { return m_journal.get(); }
     const DayList &list() const { return *m_list; }
     bool ticking() const;
@@ -122,6 +123,16 @@ private:
         bool evening = false;
         bool operator==(const Hour &other) const = default;
     };
+    struct Footer
+    {
+        bool everythingHidden = false;
+        bool showAllShown = false;
+        QString showAllLabel;
+        bool doneShown = false;
+        QString doneLabel;
+        bool showingDone = false;
+        bool operator==(const Footer &other) const = default;
+    };
     Hour readHour() const;
     void tick();
     void newList();
@@ -133,6 +144,7 @@ private:
     DayRowsModel m_rows;
     std::unique_ptr<Timer> m_tick;
     Hour m_hour;
+    Footer m_footer;
     bool m_shown = false;
     std::unique_ptr<JournalCard> m_journal;
 };

@@ -101,9 +101,13 @@ private Q_SLOTS:
         QCOMPARE(f.page.rows()->data(f.page.rows()->index(journalRow), DayRowsModel::StatusRole).toString(),
                  u"Tonight"_s);
 
-        // A minute that changes nothing tells nothing.
+        // A minute that changes nothing tells nothing, so nothing on screen is drawn again.
+        QSignalSpy list(&f.page, &TodayPageModel::listChanged);
+        QSignalSpy rowData(f.page.rows(), &QAbstractItemModel::dataChanged);
         f.day().clock.advance(1min);
         QCOMPARE(hour.size(), 1);
+        QCOMPARE(list.size(), 0);
+        QCOMPARE(rowData.size(), 0);
 
         f.page.hidden();
         QVERIFY(!f.page.ticking());
