@@ -47,8 +47,11 @@ TodayPageModel::Hour TodayPageModel::readHour() const
     const char *greeting = hour < 12   ? QT_TRID_NOOP("Good morning.")
                            : hour < 17 ? QT_TRID_NOOP("Good afternoon.")
                                        : QT_TRID_NOOP("Good evening.");
-    return {JournalRules::weekdayDates({now.date()}, m_services.localeName).value(0), QString::fromUtf8(greeting),
-            JournalRules::isEvening(now)};
+    // The date's formatter is costly to build: the text is made again only when the day has changed.
+    const QString date = now.date() == m_hour.day
+                             ? m_hour.date
+                             : JournalRules::weekdayDates({now.date()}, m_services.localeName).value(0);
+    return {now.date(), date, QString::fromUtf8(greeting), JournalRules::isEvening(now)};
 }
 
 QString TodayPageModel::date() const

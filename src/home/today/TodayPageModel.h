@@ -4,6 +4,7 @@
 #include "DayRowsModel.h"
 #include "JournalCard.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -118,6 +119,7 @@ Q_SIGNALS:
 private:
     struct Hour
     {
+        QDate day;
         QString date;
         QString greeting;
         bool evening = false;

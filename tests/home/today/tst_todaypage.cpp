@@ -133,6 +133,18 @@ private Q_SLOTS:
         QCOMPARE(f.page.date(), date);
     }
 
+    // At midnight the date turns with the greeting.
+    void theDateTurnsAtMidnight()
+    {
+        TodayPageFixture f(at(23, 59));
+        f.page.shown();
+        QCOMPARE(f.page.date(), u"Wednesday, Mar 4"_s);
+        QCOMPARE(f.page.greeting(), u"Good evening."_s);
+        f.day().clock.advance(1min);
+        QCOMPARE(f.page.date(), u"Thursday, Mar 5"_s);
+        QCOMPARE(f.page.greeting(), u"Good morning."_s);
+    }
+
     void theLineOfTheDay()
     {
         TodayPageFixture f(at(9, 0));
