@@ -498,6 +498,8 @@ private Q_SLOTS:
                 f.page.toggleShowAll();
             f.page.toggleRow(open);
             QTRY_VERIFY(QmlHarness::visualItem(harness.window()->contentItem(), u"todayCard-"_s + open));
+            // The card has faded in under its row.
+            QTRY_COMPARE(QmlHarness::visualItem(harness.window()->contentItem(), u"detail-"_s + open)->opacity(), 1.0);
         }
         QQuickItem *content = harness.window()->contentItem();
         // The footer's quiet buttons fade to the appearance's colour; the picture waits for it.

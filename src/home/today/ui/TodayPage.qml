@@ -182,12 +182,12 @@ Item {
                             active: row.open
                             visible: active
                             width: parent.width
-                            sourceComponent: Item {
-                                implicitHeight: rowCard.implicitHeight + 12
+                            sourceComponent: RowDetail {
+                                objectName: "detail-" + row.widget
+                                inset: 10
+                                bottomInset: 12
                                 TodayCard {
-                                    id: rowCard
-                                    x: 10
-                                    width: parent.width - 20
+                                    width: parent.width
                                     parts: page.viewModel
                                     widget: row.widget
                                 }
