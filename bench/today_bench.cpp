@@ -16,6 +16,7 @@
 #include "KeptDays.h"
 #include "MomentumCardModel.h"
 #include "PageBench.h"
+#include "PageBenchRig.h"
 #include "QuietJournal.h"
 #include "PrayerStore.h"
 #include "Prayers.h"
@@ -81,14 +82,12 @@ int main(int argc, char **argv)
 {
     PageBenchApplication app(argc, argv);
 
-    TempHome home;
-    SystemClock clock;
-    SqliteDefaults defaults(home.paths().settingsDatabase());
-    FakeMotionSettings motion;
-    DesignSystem design(defaults, motion);
-    QQmlEngine engine;
-    engine.addImportPath(u"qrc:/qt/qml"_s);
-    if (const std::optional<QString> error = drawHomeScene(engine)) {
+    PageBenchRig rig;
+    TempHome &home = rig.home;
+    SystemClock &clock = rig.clock;
+    SqliteDefaults &defaults = rig.defaults;
+    QQmlEngine &engine = rig.engine;
+    if (const std::optional<QString> error = rig.drawHome()) {
         std::fprintf(stderr, "%s\n", qPrintable(*error));
         return 1;
     }
