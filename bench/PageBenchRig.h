@@ -9,6 +9,7 @@
 
 #include <QQmlEngine>
 
+#include <cstdio>
 #include <optional>
 
 // What a page bench draws with: the settings database in a temporary home, the design system over it, and an engine
@@ -17,8 +18,15 @@ struct PageBenchRig
 {
     PageBenchRig() { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
 
-    // Draws the home scene once, as the running home window has before a page opens; the error, or nothing.
-    std::optional<QString> drawHome() { return drawHomeScene(engine); }
+    // Draws the home scene once, as the running home window has before a page opens; false, with the error on
+    // standard error, when it could not.
+    bool drawHome()
+    {
+        const std::optional<QString> error = drawHomeScene(engine);
+        if (error)
+            std::fprintf(stderr, "%s\n", qPrintable(*error));
+        return !error;
+    }
 
     TempHome home;
     SystemClock clock;

@@ -85,10 +85,8 @@ int main(int argc, char **argv)
     SystemClock &clock = rig.clock;
     SqliteDefaults &defaults = rig.defaults;
     QQmlEngine &engine = rig.engine;
-    if (const std::optional<QString> error = rig.drawHome()) {
-        std::fprintf(stderr, "%s\n", qPrintable(*error));
+    if (!rig.drawHome())
         return 1;
-    }
 
     // A year of answers: three guides, both halves, three questions each, every day.
     QJsonObject year;

@@ -83,20 +83,16 @@ int main(int argc, char **argv)
     PageBenchApplication app(argc, argv);
 
     PageBenchRig rig;
-    TempHome &home = rig.home;
-    SystemClock &clock = rig.clock;
-    SqliteDefaults &defaults = rig.defaults;
-    QQmlEngine &engine = rig.engine;
-    if (const std::optional<QString> error = rig.drawHome()) {
-        std::fprintf(stderr, "%s\n", qPrintable(*error));
+    if (!rig.drawHome())
         return 1;
-    }
+    Defaults &defaults = rig.defaults;
+    Clock &clock = rig.clock;
 
     const QDate today = clock.now().toLocalTime().date();
     storeYear(defaults, today);
     BenchRecords::storeHabits(defaults, today);
     EssenceLedger essence(defaults, clock);
-    TodayStore days(defaults, clock, home.paths(), essence);
+    TodayStore days(defaults, clock, rig.home.paths(), essence);
     KeptDays kept(defaults, clock, days);
     HabitStore habits(defaults, clock, days, essence);
     AccountabilityStore commitments({defaults, clock, days, essence, kept});
@@ -125,7 +121,7 @@ int main(int argc, char **argv)
                          [&] { return TodaySlipping::count(days, kept, commitments, clock.now(), u"en_US"_s); },
                          [] { return u"Vellmora"_s; }, u"en_US"_s});
     TodayPageParts parts({page, authenticity, momentum, prayer});
-    const std::unique_ptr<QObject> view = showPage(engine, window, TodayPages::page().source, &parts);
+    const std::unique_ptr<QObject> view = showPage(rig.engine, window, TodayPages::page().source, &parts);
     if (!view)
         return 1;
     std::printf("first_frame_ms=%.1f rows=%d (goal <= 150)\n", benchMilliseconds(timer), page.rows()->rowCount());
