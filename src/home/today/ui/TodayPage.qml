@@ -233,7 +233,6 @@ Item {
                             anchors.right: parent.right
                             anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
-                            icon.name: page.model.showingDone ? "checkmark.circle.fill" : ""
                             text: page.model.doneLabel
                             onClicked: page.model.toggleShowDone()
                         }
