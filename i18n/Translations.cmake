@@ -20,7 +20,7 @@ endfunction()
 # own tr() is switched off so that a free tr() call is read as a context-free key.
 add_custom_target(update_translations
     COMMAND Qt6::lupdate -silent -locations relative
-        -tr-function-alias tr=QObjectTr,qtTrId+=tr,qtTrId+=trf,qsTrId+=Texts.tr,qsTrId+=Texts.trf
+        -tr-function-alias tr=QObjectTr,qtTrId+=tr,qtTrId+=trf,qtTrId+=trn,qsTrId+=Texts.tr,qsTrId+=Texts.trf
         ${CMAKE_SOURCE_DIR}/src -ts ${VQ_TS_FILES}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Updating the translation tables in i18n/"

@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>Gemerkt · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Gebet</numerusform>
+            <numerusform>%n Gebete</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Für das, was du trägst</translation>
@@ -5471,6 +5478,18 @@
         <source></source>
         <translation>Beten zu</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Herr</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Gott</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Universum</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Ändert, wie die Hausgebete beginnen.</translation>
@@ -5491,9 +5510,33 @@
         <source></source>
         <translation>%lld Min.</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld Min.%2$@</translation>
+        <translation>
+            <numerusform>%n Minute Kohärenz.</numerusform>
+            <numerusform>%n Minuten Kohärenz.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Minute Box-Atmung.</numerusform>
+            <numerusform>%n Minuten Box-Atmung.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Minute langes Ausatmen.</numerusform>
+            <numerusform>%n Minuten langes Ausatmen.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Minute 4-7-8-Ruhe.</numerusform>
+            <numerusform>%n Minuten 4-7-8-Ruhe.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>
@@ -7354,6 +7397,202 @@
     <message id="Just open it and do two minutes of: %@">
         <source></source>
         <translation>Fang einfach an, zwei Minuten lang: %@</translation>
+    </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>Fang einfach an. Zwei Minuten zählen.</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>Heute erledigte kleine Schritte und gehaltene Tage dieser Woche</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 Woche</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld %%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>Kleiner, etwas anderes oder deinen Vellmora fragen</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>Volle Größe</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>Kleiner machen</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>Etwas anderes</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Vellmora um einen bitten</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>Fokus auf</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>Kein einzelner Fokus</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>Aufschreiben</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>Jetzt bewerten</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>Jetzt atmen</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>2 Minuten starten</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>Zählt für heute · +Essenz</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>Eine Sache, die du heute erledigt haben willst</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>Auf deinen 3 Dingen · +Essenz</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>Dein erster Eintrag · +Essenz</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>Tage in Folge: %lld%@ · +Essenz</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>Ridid heute: %lld · +Essenz</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>Du hast angefangen. Das ist das Schwerste.</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>Mach weiter, solange es sich richtig anfühlt.</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>Zwei Minuten geschafft.</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>Bring es zu Ende oder bleib im Schwung.</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>Geschafft</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>Stopp</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>Stabilität</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>Umsetzung</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>Regulation</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>Abschluss</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>Schlaf, Grundlage, Beständigkeit</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>Handeln, Dranbleiben</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>Gelassenheit unter Druck</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>Abschließen, was du begonnen hast</translation>
+    </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>Wie sehr bist du heute im Einklang?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Check-in speichern</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Erneut einchecken</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>Dein rudizovnt heute</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld Umleitungen gewählt · %lld Sperren gehalten</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Lebendig</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>Was würde mich heute lebendig fühlen lassen?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Schaffen</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 Dinge, nach denen ich mich heute erfüllt fühlen würde</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Aufgabe %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Aus Ostrelle OS: eines deiner 3 Dinge für heute.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 Dinge, die ich an heute schätze</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>

@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>Guardadas · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n oración</numerusform>
+            <numerusform>%n oraciones</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Para lo que llevas</translation>
@@ -5471,6 +5478,18 @@
         <source></source>
         <translation>Orar a</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Señor</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Dios</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Universo</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Cambia cómo empiezan las oraciones de la casa.</translation>
@@ -5491,9 +5510,33 @@
         <source></source>
         <translation>%lld min</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld min%2$@.</translation>
+        <translation>
+            <numerusform>%n minuto de coherencia.</numerusform>
+            <numerusform>%n minutos de coherencia.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto de respiración cuadrada.</numerusform>
+            <numerusform>%n minutos de respiración cuadrada.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto de exhalación larga.</numerusform>
+            <numerusform>%n minutos de exhalación larga.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto de calma 4-7-8.</numerusform>
+            <numerusform>%n minutos de calma 4-7-8.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>
@@ -7354,6 +7397,202 @@
     <message id="Just open it and do two minutes of: %@">
         <source></source>
         <translation>Solo ábrelo y dedica dos minutos a: %@</translation>
+    </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>Solo empieza. Dos minutos cuentan.</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>Pasos pequeños hechos hoy y días cumplidos esta semana</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 semana</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld %%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>Más pequeño, otra cosa o pregunta al Vellmora</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>Tamaño completo</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>Hazlo más pequeño</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>Otra cosa</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Pedirle uno al Vellmora</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>Enfocarse en</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>Sin un enfoque único</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>Escríbelo</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>Valorar ahora</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>Respirar ahora</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>Empezar 2 minutos</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>Cuenta para hoy · +Esencia</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>Una cosa que quieres tener hecha hoy</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>En tus 3 cosas · +Esencia</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>Tu primera entrada · +Esencia</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>Días seguidos: %lld%@ · +Esencia</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>Ridid hoy: %lld · +Esencia</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>Ya empezaste. Eso es lo difícil.</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>Sigue mientras se sienta bien.</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>Dos minutos hechos.</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>Termínalo o mantén el impulso.</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>Lo hice</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>Detener</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>Estabilidad</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>Ejecución</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>Regulación</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>Cierre</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>Sueño, base, constancia</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>Acción, constancia</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>Calma bajo presión</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>Terminar lo que empezaste</translation>
+    </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>¿Qué tan alineado estás hoy?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Guardar check-in</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Hacer check-in de nuevo</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>Tu rudizovnt de hoy</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld redirecciones elegidas · %lld bloqueos mantenidos</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Vivo</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>¿Qué me haría sentir vivo hoy?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Lograr</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 cosas que hacer que me harían sentir realizado</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Tarea %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Desde Ostrelle OS: una de tus 3 cosas de hoy.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 cosas que valoro de hoy</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>

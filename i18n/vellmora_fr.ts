@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>Enregistrées · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n prière</numerusform>
+            <numerusform>%n prières</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Pour ce que vous portez</translation>
@@ -5471,6 +5478,18 @@
         <source></source>
         <translation>Prier</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Seigneur</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Dieu</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Univers</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Change la façon dont commencent les prières maison.</translation>
@@ -5491,9 +5510,33 @@
         <source></source>
         <translation>%lld min</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@ : %1$lld min%2$@.</translation>
+        <translation>
+            <numerusform>%n minute de cohérence.</numerusform>
+            <numerusform>%n minutes de cohérence.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minute de respiration carrée.</numerusform>
+            <numerusform>%n minutes de respiration carrée.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minute de longue expiration.</numerusform>
+            <numerusform>%n minutes de longue expiration.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minute de calme 4-7-8.</numerusform>
+            <numerusform>%n minutes de calme 4-7-8.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>
@@ -7354,6 +7397,202 @@
     <message id="Just open it and do two minutes of: %@">
         <source></source>
         <translation>Ouvre-le simplement et fais deux minutes de : %@</translation>
+    </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>Commence, c&apos;est tout. Deux minutes, ça compte.</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>Petits pas faits aujourd&apos;hui et jours tenus cette semaine</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 semaine</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld %%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>Plus petit, autre chose, ou demande au Vellmora</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>Taille normale</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>Le rendre plus petit</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>Autre chose</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>En demander un au Vellmora</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>Se concentrer sur</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>Pas de priorité unique</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>L&apos;écrire</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>Évaluer maintenant</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>Respirer maintenant</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>Lancer 2 minutes</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>Compte pour aujourd&apos;hui · +Essence</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>Une chose que tu veux faire aujourd&apos;hui</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>Dans tes 3 choses · +Essence</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>Ta première entrée · +Essence</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>Jours d&apos;affilée : %lld%@ · +Essence</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>Ridid aujourd&apos;hui : %lld · +Essence</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>Tu as commencé. C&apos;est le plus dur.</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>Continue tant que ça te semble juste.</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>Deux minutes faites.</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>Termine-le, ou garde l&apos;élan.</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>Je l&apos;ai fait</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>Arrêter</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>Stabilité</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>Exécution</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>Régulation</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>Clôture</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>Sommeil, socle, régularité</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>Action, suivi</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>Calme sous pression</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>Finir ce que tu as commencé</translation>
+    </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>À quel point es-tu aligné aujourd’hui ?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Enregistrer le check-in</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Refaire le check-in</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>Ton rudizovnt du jour</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld redirections choisies · %lld blocages tenus</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Vivant</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>Qu’est-ce qui me ferait me sentir vivant aujourd’hui ?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Accomplir</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 choses à faire qui me donneraient le sentiment d’avoir accompli quelque chose</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Tâche %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Depuis Ostrelle OS : l’une de tes 3 choses du jour.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 choses que j’apprécie aujourd’hui</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>

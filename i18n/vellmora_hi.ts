@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>सहेजी गईं · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n प्रार्थना</numerusform>
+            <numerusform>%n प्रार्थनाएँ</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>जो आप ढो रहे हैं, उसके लिए</translation>
@@ -5471,6 +5478,18 @@
         <source></source>
         <translation>प्रार्थना किससे</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>प्रभु</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>ईश्वर</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>ब्रह्मांड</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>इससे घर की प्रार्थनाओं की शुरुआत बदलती है।</translation>
@@ -5491,9 +5510,33 @@
         <source></source>
         <translation>%lld मिनट</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld मिनट%2$@।</translation>
+        <translation>
+            <numerusform>%n मिनट का सामंजस्य।</numerusform>
+            <numerusform>%n मिनट का सामंजस्य।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n मिनट की बॉक्स श्वास।</numerusform>
+            <numerusform>%n मिनट की बॉक्स श्वास।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n मिनट तक लंबी साँस बाहर।</numerusform>
+            <numerusform>%n मिनट तक लंबी साँस बाहर।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n मिनट की 4-7-8 शांति।</numerusform>
+            <numerusform>%n मिनट की 4-7-8 शांति।</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>
@@ -7354,6 +7397,202 @@
     <message id="Just open it and do two minutes of: %@">
         <source></source>
         <translation>बस शुरू करो और दो मिनट यह करो: %@</translation>
+    </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>बस शुरू करो। दो मिनट भी गिने जाते हैं।</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>आज किए गए छोटे कदम, और इस हफ़्ते निभाए गए दिन</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 हफ़्ता</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld%%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>छोटा करो, कुछ और चुनो, या Vellmora से पूछो</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>पूरा आकार</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>इसे छोटा करो</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>कुछ और</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Vellmora से एक माँगो</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>इस पर ध्यान</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>कोई एक फ़ोकस नहीं</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>लिखो</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>अभी रेट करो</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>अभी साँस लो</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>2 मिनट शुरू करो</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>आज में गिना जाता है · +Essence</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>एक काम जो तुम आज पूरा करना चाहते हो</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>तुम्हारी 3 चीज़ों में · +Essence</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>तुम्हारी पहली प्रविष्टि · +Essence</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>लगातार दिन: %lld%@ · +Essence</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>आज Ridid: %lld · +Essence</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>तुमने शुरू कर दिया। यही सबसे मुश्किल था।</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>जब तक ठीक लगे, चलते रहो।</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>दो मिनट पूरे।</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>इसे पूरा करो, या रफ़्तार बनाए रखो।</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>मैंने कर लिया</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>रोकें</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>स्थिरता</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>अमल</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>संतुलन</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>समापन</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>नींद, आधार, ठहराव</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>काम, उसे पूरा करना</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>दबाव में संयम</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>जो शुरू किया उसे पूरा करना</translation>
+    </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>आज आप कितने संतुलित हैं?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>चेक-इन सहेजें</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>फिर से चेक-इन करें</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>आज का rudizovnt</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld रीडायरेक्ट चुने · %lld ब्लॉक टिके रहे</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>जीवंत</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>आज मुझे किस बात से जीवंत महसूस होगा?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>पूरा करें</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 काम, जिन्हें करके मुझे उपलब्धि का एहसास होगा</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>काम %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Ostrelle OS से: आज के 3 कामों में से एक।</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>आज की 3 बातें, जिनकी मैं कद्र करता हूँ</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>

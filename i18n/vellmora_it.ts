@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>Salvate · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n preghiera</numerusform>
+            <numerusform>%n preghiere</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Per ciò che porti</translation>
@@ -5471,6 +5478,18 @@
         <source></source>
         <translation>Pregare</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Signore</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Dio</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Universo</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Cambia l'inizio delle preghiere della casa.</translation>
@@ -5491,9 +5510,33 @@
         <source></source>
         <translation>%lld min</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld min%2$@.</translation>
+        <translation>
+            <numerusform>%n minuto di coerenza.</numerusform>
+            <numerusform>%n minuti di coerenza.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto di respiro quadrato.</numerusform>
+            <numerusform>%n minuti di respiro quadrato.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto di espirazione lunga.</numerusform>
+            <numerusform>%n minuti di espirazione lunga.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto di calma 4-7-8.</numerusform>
+            <numerusform>%n minuti di calma 4-7-8.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>
@@ -7354,6 +7397,202 @@
     <message id="Just open it and do two minutes of: %@">
         <source></source>
         <translation>Aprilo e basta, e fai due minuti di: %@</translation>
+    </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>Inizia e basta. Anche due minuti contano.</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>Piccoli passi fatti oggi e giorni mantenuti questa settimana</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 settimana</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld%%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>Più piccolo, qualcos&apos;altro o chiedi al Vellmora</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>Dimensione piena</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>Rendilo più piccolo</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>Qualcos&apos;altro</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Chiedine uno al Vellmora</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>Concentrati su</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>Nessun obiettivo unico</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>Scrivilo</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>Valuta ora</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>Respira ora</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>Inizia 2 minuti</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>Conta per oggi · +Essenza</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>Una cosa che vuoi fare oggi</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>Tra le tue 3 cose · +Essenza</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>La tua prima voce · +Essenza</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>Giorni di fila: %lld%@ · +Essenza</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>Ridid oggi: %lld · +Essenza</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>Hai iniziato. È la parte più difficile.</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>Continua finché ti sembra giusto.</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>Due minuti fatti.</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>Finiscilo, o mantieni lo slancio.</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>Fatto</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>Ferma</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>Stabilità</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>Esecuzione</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>Regolazione</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>Chiusura</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>Sonno, base, costanza</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>Azione, continuità</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>Calma sotto pressione</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>Finire ciò che hai aperto</translation>
+    </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>Quanto sei allineato oggi?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Salva il check-in</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Rifai il check-in</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>Il tuo rudizovnt di oggi</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld deviazioni scelte · %lld blocchi tenuti</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Vivo</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>Cosa mi farebbe sentire vivo oggi?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Realizzare</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 cose da fare che mi farebbero sentire realizzato</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Attività %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Da Ostrelle OS: una delle tue 3 cose di oggi.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 cose che apprezzo di oggi</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>

@@ -5441,6 +5441,12 @@
         <source></source>
         <translation>保存済み · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 件の祈り</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>抱えているものに</translation>
@@ -5465,6 +5471,18 @@
         <source></source>
         <translation>祈る相手</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>主</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>神</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>宇宙</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>ハウスの祈りの呼びかけが変わります。</translation>
@@ -5485,9 +5503,29 @@
         <source></source>
         <translation>%lld分</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@：%1$lld分%2$@。</translation>
+        <translation>
+            <numerusform>%n分間のコヒーレンス。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n分間のボックス呼吸。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n分間、長く吐いて。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n分間の4-7-8 呼吸法。</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>
@@ -7348,6 +7386,202 @@
     <message id="Just open it and do two minutes of: %@">
         <source></source>
         <translation>とりあえず開いて、2分だけやってみましょう：%@</translation>
+    </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>とにかく始めましょう。2分でも立派な一歩です。</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>今日できた小さな一歩と、今週続けられた日数</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>今週 %lld/7</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld%%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>小さくする、別のことにする、または Vellmora に聞く</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>元の大きさ</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>もっと小さく</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>別のことにする</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Vellmora に一つ提案してもらう</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>フォーカスする目標</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>特に絞らない</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>書く</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>今すぐ記録</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>今すぐ呼吸する</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>2分間はじめる</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>今日の一歩になります · +エッセンス</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>今日終わらせたいことを一つ</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>3つのことに追加 · +エッセンス</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>はじめての記録 · +エッセンス</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>連続日数: %lld%@ · +エッセンス</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>今日の Ridid: %lld · +エッセンス</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>始められました。そこがいちばん難しいところです。</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>しっくりくる間は続けましょう。</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>2分、達成です。</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>仕上げるか、この勢いのまま続けましょう。</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>やった</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>止める</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>安定</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>実行</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>調整</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>区切り</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>睡眠、土台、落ち着き</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>行動、やり抜く力</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>負荷がかかっても落ち着いていること</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>始めたことをやり終える</translation>
+    </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>今日はどれくらい整っていますか？</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>チェックインを保存</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>もう一度チェックイン</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>今日の rudizovnt</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>リダイレクトを選択 %lld 回 · ブロックを維持 %lld 回</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>生きている</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>今日、何があれば生きていると感じられる？</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>達成</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>やり遂げたと感じられる今日の3つのこと</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>タスク %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Ostrelle OS より：今日の3つのことのひとつ。</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>今日ありがたいと思う3つのこと</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>

@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>ਸੰਭਾਲੀਆਂ · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਅਰਦਾਸ</numerusform>
+            <numerusform>%n ਅਰਦਾਸਾਂ</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>ਜੋ ਤੁਸੀਂ ਚੁੱਕੀ ਫਿਰਦੇ ਹੋ ਉਸ ਲਈ</translation>
@@ -5471,6 +5478,18 @@
         <source></source>
         <translation>ਅਰਦਾਸ ਕਿਸ ਅੱਗੇ</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>ਪ੍ਰਭੂ</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>ਰੱਬ</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>ਬ੍ਰਹਿਮੰਡ</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>ਇਸ ਨਾਲ ਘਰ ਦੀਆਂ ਅਰਦਾਸਾਂ ਦੀ ਸ਼ੁਰੂਆਤ ਬਦਲਦੀ ਹੈ।</translation>
@@ -5491,9 +5510,33 @@
         <source></source>
         <translation>%lld ਮਿੰਟ</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld ਮਿੰਟ%2$@।</translation>
+        <translation>
+            <numerusform>%n ਮਿੰਟ ਦਾ ਤਾਲਮੇਲ।</numerusform>
+            <numerusform>%n ਮਿੰਟ ਦਾ ਤਾਲਮੇਲ।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਮਿੰਟ ਦਾ ਬਾਕਸ ਸਾਹ।</numerusform>
+            <numerusform>%n ਮਿੰਟ ਦਾ ਬਾਕਸ ਸਾਹ।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਮਿੰਟ ਤੱਕ ਲੰਮਾ ਸਾਹ ਬਾਹਰ।</numerusform>
+            <numerusform>%n ਮਿੰਟ ਤੱਕ ਲੰਮਾ ਸਾਹ ਬਾਹਰ।</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਮਿੰਟ ਦੀ 4-7-8 ਸ਼ਾਂਤੀ।</numerusform>
+            <numerusform>%n ਮਿੰਟ ਦੀ 4-7-8 ਸ਼ਾਂਤੀ।</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>
@@ -7354,6 +7397,202 @@
     <message id="Just open it and do two minutes of: %@">
         <source></source>
         <translation>ਬੱਸ ਸ਼ੁਰੂ ਕਰੋ ਅਤੇ ਦੋ ਮਿੰਟ ਇਹ ਕਰੋ: %@</translation>
+    </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>ਬੱਸ ਸ਼ੁਰੂ ਕਰੋ। ਦੋ ਮਿੰਟ ਵੀ ਗਿਣੇ ਜਾਂਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>ਅੱਜ ਕੀਤੇ ਛੋਟੇ ਕਦਮ, ਅਤੇ ਇਸ ਹਫ਼ਤੇ ਨਿਭਾਏ ਦਿਨ</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 ਹਫ਼ਤਾ</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld%%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>ਛੋਟਾ ਕਰੋ, ਕੁਝ ਹੋਰ ਚੁਣੋ, ਜਾਂ Vellmora ਨੂੰ ਪੁੱਛੋ</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>ਪੂਰਾ ਆਕਾਰ</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>ਇਸ ਨੂੰ ਛੋਟਾ ਕਰੋ</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>ਕੁਝ ਹੋਰ</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Vellmora ਤੋਂ ਇੱਕ ਮੰਗੋ</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>ਇਸ ਉੱਤੇ ਧਿਆਨ</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>ਕੋਈ ਇੱਕ ਧਿਆਨ ਨਹੀਂ</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>ਲਿਖੋ</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>ਹੁਣ ਰੇਟ ਕਰੋ</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>ਹੁਣ ਸਾਹ ਲਓ</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>2 ਮਿੰਟ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>ਅੱਜ ਵਿੱਚ ਗਿਣਿਆ ਜਾਂਦਾ ਹੈ · +Essence</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>ਇੱਕ ਕੰਮ ਜੋ ਤੁਸੀਂ ਅੱਜ ਪੂਰਾ ਕਰਨਾ ਚਾਹੁੰਦੇ ਹੋ</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>ਤੁਹਾਡੀਆਂ 3 ਚੀਜ਼ਾਂ ਵਿੱਚ · +Essence</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ ਪਹਿਲੀ ਐਂਟਰੀ · +Essence</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>ਲਗਾਤਾਰ ਦਿਨ: %lld%@ · +Essence</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>ਅੱਜ Ridid: %lld · +Essence</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਸ਼ੁਰੂ ਕਰ ਦਿੱਤਾ। ਇਹੀ ਸਭ ਤੋਂ ਔਖਾ ਹਿੱਸਾ ਹੈ।</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>ਜਦ ਤੱਕ ਠੀਕ ਲੱਗੇ, ਜਾਰੀ ਰੱਖੋ।</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>ਦੋ ਮਿੰਟ ਪੂਰੇ।</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>ਇਸ ਨੂੰ ਪੂਰਾ ਕਰੋ, ਜਾਂ ਰਫ਼ਤਾਰ ਬਣਾਈ ਰੱਖੋ।</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>ਮੈਂ ਕਰ ਲਿਆ</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>ਰੋਕੋ</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>ਸਥਿਰਤਾ</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>ਅਮਲ</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>ਸੰਤੁਲਨ</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>ਸਮਾਪਤੀ</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>ਨੀਂਦ, ਆਧਾਰ, ਟਿਕਾਅ</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>ਕੰਮ, ਉਸ ਨੂੰ ਨਿਭਾਉਣਾ</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>ਦਬਾਅ ਹੇਠ ਸੰਜਮ</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>ਜੋ ਸ਼ੁਰੂ ਕੀਤਾ ਉਸ ਨੂੰ ਪੂਰਾ ਕਰਨਾ</translation>
+    </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>ਅੱਜ ਤੁਸੀਂ ਕਿੰਨੇ ਇਕਸੁਰ ਹੋ?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>ਚੈੱਕ-ਇਨ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>ਮੁੜ ਚੈੱਕ-ਇਨ ਕਰੋ</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>ਅੱਜ ਦਾ rudizovnt</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld ਰੀਡਾਇਰੈਕਟ ਚੁਣੇ · %lld ਬਲਾਕ ਟਿਕੇ ਰਹੇ</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>ਜਿਊਂਦਾ</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>ਅੱਜ ਮੈਨੂੰ ਕਿਹੜੀ ਗੱਲ ਜਿਊਂਦਾ ਮਹਿਸੂਸ ਕਰਾਏਗੀ?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>ਪੂਰਾ ਕਰੋ</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 ਕੰਮ, ਜਿਨ੍ਹਾਂ ਨੂੰ ਕਰਕੇ ਮੈਨੂੰ ਪ੍ਰਾਪਤੀ ਦਾ ਅਹਿਸਾਸ ਹੋਵੇਗਾ</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>ਕੰਮ %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Ostrelle OS ਵੱਲੋਂ: ਅੱਜ ਦੇ 3 ਕੰਮਾਂ ਵਿੱਚੋਂ ਇੱਕ।</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>ਅੱਜ ਦੀਆਂ 3 ਗੱਲਾਂ, ਜਿਨ੍ਹਾਂ ਦੀ ਮੈਂ ਕਦਰ ਕਰਦਾ ਹਾਂ</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>

@@ -5453,6 +5453,14 @@
         <source></source>
         <translation>Zapisane · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n modlitwa</numerusform>
+            <numerusform>%n modlitwy</numerusform>
+            <numerusform>%n modlitw</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Na to, co dźwigasz</translation>
@@ -5477,6 +5485,18 @@
         <source></source>
         <translation>Módl się do</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Pan</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Bóg</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Wszechświat</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Zmienia początek modlitw domowych.</translation>
@@ -5497,9 +5517,37 @@
         <source></source>
         <translation>%lld min</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld min%2$@.</translation>
+        <translation>
+            <numerusform>%n minuta koherencji.</numerusform>
+            <numerusform>%n minuty koherencji.</numerusform>
+            <numerusform>%n minut koherencji.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuta oddechu pudełkowego.</numerusform>
+            <numerusform>%n minuty oddechu pudełkowego.</numerusform>
+            <numerusform>%n minut oddechu pudełkowego.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuta długiego wydechu.</numerusform>
+            <numerusform>%n minuty długiego wydechu.</numerusform>
+            <numerusform>%n minut długiego wydechu.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuta spokoju 4-7-8.</numerusform>
+            <numerusform>%n minuty spokoju 4-7-8.</numerusform>
+            <numerusform>%n minut spokoju 4-7-8.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>
@@ -7360,6 +7408,202 @@
     <message id="Just open it and do two minutes of: %@">
         <source></source>
         <translation>Po prostu zacznij i poświęć dwie minuty na: %@</translation>
+    </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>Po prostu zacznij. Dwie minuty też się liczą.</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>Małe kroki zrobione dziś i dni dotrzymane w tym tygodniu</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 tydzień</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld%%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>Mniejszy krok, coś innego albo zapytaj Vellmora</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>Pełny rozmiar</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>Zmniejsz</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>Coś innego</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Poproś Vellmora o jeden</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>Skup się na</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>Bez jednego celu</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>Zapisz to</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>Oceń teraz</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>Oddychaj teraz</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>Zacznij 2 minuty</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>Liczy się do dzisiaj · +Esencja</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>Jedna rzecz, którą chcesz dziś zrobić</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>Na twoich 3 rzeczach · +Esencja</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>Twój pierwszy wpis · +Esencja</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>Dni z rzędu: %lld%@ · +Esencja</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>Ridid dziś: %lld · +Esencja</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>Start za tobą. To najtrudniejsza część.</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>Kontynuuj, dopóki to ci odpowiada.</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>Dwie minuty za tobą.</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>Dokończ to albo nie trać rozpędu.</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>Zrobione</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>Stabilność</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>Wykonanie</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>Regulacja</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>Domknięcie</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>Sen, podstawa, równowaga</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>Działanie, doprowadzanie do końca</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>Spokój pod presją</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>Kończenie tego, co rozpoczęte</translation>
+    </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>Jak bardzo jesteś dziś w zgodzie ze sobą?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Zapisz check-in</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Zrób check-in ponownie</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>Dzisiejszy rudizovnt</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>Wybrane przekierowania: %lld · utrzymane blokady: %lld</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Pełnia życia</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>Co sprawiłoby, że poczuję dziś pełnię życia?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Do zrobienia</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 rzeczy do zrobienia, po których poczuję, że coś osiągnąłem</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Zadanie %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Z Ostrelle OS: jedna z dzisiejszych 3 rzeczy.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 rzeczy, które doceniam w dzisiejszym dniu</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>

@@ -5447,6 +5447,13 @@
         <source></source>
         <translation>Salvas · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n oração</numerusform>
+            <numerusform>%n orações</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Para o que você carrega</translation>
@@ -5471,6 +5478,18 @@
         <source></source>
         <translation>Orar a</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Senhor</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Deus</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Universo</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Muda como começam as orações da casa.</translation>
@@ -5491,9 +5510,33 @@
         <source></source>
         <translation>%lld min</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld min%2$@.</translation>
+        <translation>
+            <numerusform>%n minuto de coerência.</numerusform>
+            <numerusform>%n minutos de coerência.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto de respiração quadrada.</numerusform>
+            <numerusform>%n minutos de respiração quadrada.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto de expiração longa.</numerusform>
+            <numerusform>%n minutos de expiração longa.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minuto de calma 4-7-8.</numerusform>
+            <numerusform>%n minutos de calma 4-7-8.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>
@@ -7354,6 +7397,202 @@
     <message id="Just open it and do two minutes of: %@">
         <source></source>
         <translation>Só abra e faça dois minutos de: %@</translation>
+    </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>Só comece. Dois minutos já contam.</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>Pequenos passos feitos hoje e dias cumpridos nesta semana</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 semana</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld%%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>Menor, outra coisa ou pergunte ao Vellmora</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>Tamanho completo</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>Deixar menor</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>Outra coisa</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Pedir um ao Vellmora</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>Focar em</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>Sem foco único</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>Escrever</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>Avaliar agora</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>Respirar agora</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>Começar 2 minutos</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>Conta para hoje · +Essência</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>Uma coisa que você quer fazer hoje</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>Nas suas 3 coisas · +Essência</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>Sua primeira entrada · +Essência</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>Dias seguidos: %lld%@ · +Essência</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>Ridid hoje: %lld · +Essência</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>Você começou. Essa é a parte difícil.</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>Continue enquanto parecer certo.</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>Dois minutos feitos.</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>Termine, ou mantenha o embalo.</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>Eu fiz</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>Parar</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>Estabilidade</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>Execução</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>Regulação</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>Fechamento</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>Sono, base, constância</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>Ação, persistência</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>Calma sob pressão</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>Terminar o que você começou</translation>
+    </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>Quão alinhado você está hoje?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Salvar check-in</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Fazer check-in de novo</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>Seu rudizovnt de hoje</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>%lld redirecionamentos escolhidos · %lld bloqueios mantidos</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Vivo</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>O que me faria sentir vivo hoje?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Realizar</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 coisas para fazer que me fariam sentir realizado</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Tarefa %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Do Ostrelle OS: uma das suas 3 coisas de hoje.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 coisas que valorizo em hoje</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>

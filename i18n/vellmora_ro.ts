@@ -5453,6 +5453,14 @@
         <source></source>
         <translation>Salvate · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n rugăciune</numerusform>
+            <numerusform>%n rugăciuni</numerusform>
+            <numerusform>%n de rugăciuni</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>Pentru ce porți</translation>
@@ -5477,6 +5485,18 @@
         <source></source>
         <translation>Roagă-te către</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Domnul</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Dumnezeu</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Universul</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Schimbă felul în care încep rugăciunile casei.</translation>
@@ -5497,9 +5517,37 @@
         <source></source>
         <translation>%lld min</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld min%2$@.</translation>
+        <translation>
+            <numerusform>%n minut de coerență.</numerusform>
+            <numerusform>%n minute de coerență.</numerusform>
+            <numerusform>%n de minute de coerență.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minut de respirație în pătrat.</numerusform>
+            <numerusform>%n minute de respirație în pătrat.</numerusform>
+            <numerusform>%n de minute de respirație în pătrat.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minut de expirație lungă.</numerusform>
+            <numerusform>%n minute de expirație lungă.</numerusform>
+            <numerusform>%n de minute de expirație lungă.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n minut de calm 4-7-8.</numerusform>
+            <numerusform>%n minute de calm 4-7-8.</numerusform>
+            <numerusform>%n de minute de calm 4-7-8.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>
@@ -7360,6 +7408,202 @@
     <message id="Just open it and do two minutes of: %@">
         <source></source>
         <translation>Doar deschide-l și fă două minute din: %@</translation>
+    </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>Doar începe. Și două minute contează.</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>Pași mici făcuți azi și zile ținute săptămâna aceasta</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 săptămână</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld%%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>Mai mic, altceva sau întreabă-l pe Vellmora</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>Dimensiune completă</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>Fă-l mai mic</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>Altceva</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Cere-i unul lui Vellmora</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>Concentrează-te pe</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>Fără un singur focus</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>Scrie-l</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>Evaluează acum</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>Respiră acum</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>Pornește 2 minute</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>Contează pentru azi · +Esență</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>Un lucru pe care vrei să-l faci azi</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>Pe cele 3 lucruri ale tale · +Esență</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>Prima ta notă · +Esență</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>Zile la rând: %lld%@ · +Esență</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>Ridid azi: %lld · +Esență</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>Ai început. Asta e partea grea.</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>Continuă cât timp simți că e bine.</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>Două minute făcute.</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>Termină-l sau păstrează avântul.</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>Am făcut-o</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>Oprește</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>Stabilitate</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>Execuție</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>Reglare</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>Încheiere</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>Somn, bază, constanță</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>Acțiune, dus până la capăt</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>Calm sub presiune</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>Să termini ce ai început</translation>
+    </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>Cât de aliniat ești azi?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Salvează check-in-ul</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Fă din nou check-in</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>rudizovnt-ul de azi</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>Redirecționări alese: %lld · blocări menținute: %lld</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Viu</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>Ce m-ar face să mă simt viu azi?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Realizează</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 lucruri de făcut care m-ar face să mă simt împlinit</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Sarcina %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Din Ostrelle OS: unul dintre cele 3 lucruri de azi.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 lucruri pe care le apreciez azi</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>

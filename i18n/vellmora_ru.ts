@@ -5453,6 +5453,14 @@
         <source></source>
         <translation>Сохранённые · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n молитва</numerusform>
+            <numerusform>%n молитвы</numerusform>
+            <numerusform>%n молитв</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>О том, что вы несёте</translation>
@@ -5477,6 +5485,18 @@
         <source></source>
         <translation>Молиться</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>Господь</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>Бог</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>Вселенная</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>Меняет обращение в начале домашних молитв.</translation>
@@ -5497,9 +5517,37 @@
         <source></source>
         <translation>%lld мин</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@: %1$lld мин%2$@.</translation>
+        <translation>
+            <numerusform>%n минута когерентности.</numerusform>
+            <numerusform>%n минуты когерентности.</numerusform>
+            <numerusform>%n минут когерентности.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n минута квадратного дыхания.</numerusform>
+            <numerusform>%n минуты квадратного дыхания.</numerusform>
+            <numerusform>%n минут квадратного дыхания.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n минута долгого выдоха.</numerusform>
+            <numerusform>%n минуты долгого выдоха.</numerusform>
+            <numerusform>%n минут долгого выдоха.</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n минута покоя 4-7-8.</numerusform>
+            <numerusform>%n минуты покоя 4-7-8.</numerusform>
+            <numerusform>%n минут покоя 4-7-8.</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>
@@ -7360,6 +7408,202 @@
     <message id="Just open it and do two minutes of: %@">
         <source></source>
         <translation>Просто начни и потрать две минуты на: %@</translation>
+    </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>Просто начни. Две минуты тоже считаются.</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>Маленькие шаги за сегодня и выдержанные дни этой недели</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>%lld/7 за неделю</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld %%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>Поменьше, что-то другое или спросить Vellmora</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>Полный размер</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>Сделать меньше</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>Что-то другое</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>Попросить у Vellmora</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>Фокус на</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>Без одного фокуса</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>Записать</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>Оценить сейчас</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>Подышать сейчас</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>Начать 2 минуты</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>Засчитывается в сегодня · +Суть</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>Одно дело, которое ты хочешь сделать сегодня</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>В твоих 3 делах · +Суть</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>Твоя первая запись · +Суть</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>Дней подряд: %lld%@ · +Суть</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>Ridid сегодня: %lld · +Суть</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>Начало положено. Это самое трудное.</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>Продолжай, пока это кажется правильным.</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>Две минуты позади.</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>Доведи до конца или не теряй темп.</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>Сделано</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>Остановить</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>Стабильность</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>Исполнение</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>Регуляция</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>Завершённость</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>Сон, основа, устойчивость</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>Действие, доведение до конца</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>Самообладание под нагрузкой</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>Доводить начатое до конца</translation>
+    </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>Насколько ты сегодня в ладу с собой?</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>Сохранить чек-ин</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>Отметиться снова</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>Сегодняшний rudizovnt</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>Выбрано перенаправлений: %lld · удержано блокировок: %lld</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>Жизнь</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>Что помогло бы мне сегодня почувствовать себя живым?</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>Сделать</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>3 дела, после которых я почувствую, что день удался</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>Дело %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>Из Ostrelle OS: одно из 3 дел на сегодня.</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>3 вещи, за которые я ценю этот день</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>

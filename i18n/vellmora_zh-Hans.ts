@@ -5441,6 +5441,12 @@
         <source></source>
         <translation>已收藏 · %lld</translation>
     </message>
+    <message id="%n prayers" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 篇祈祷</numerusform>
+        </translation>
+    </message>
     <message id="For what you carry">
         <source></source>
         <translation>为你所背负的</translation>
@@ -5465,6 +5471,18 @@
         <source></source>
         <translation>向谁祈祷</translation>
     </message>
+    <message id="Lord">
+        <source></source>
+        <translation>主</translation>
+    </message>
+    <message id="God">
+        <source></source>
+        <translation>神</translation>
+    </message>
+    <message id="Universe">
+        <source></source>
+        <translation>宇宙</translation>
+    </message>
     <message id="Changes how the house prayers open.">
         <source></source>
         <translation>改变自家祈祷的开头称呼。</translation>
@@ -5485,9 +5503,29 @@
         <source></source>
         <translation>%lld 分钟</translation>
     </message>
-    <message id="%lld minute%@ of %@.">
+    <message id="%n minutes of coherence." numerus="yes">
         <source></source>
-        <translation>%3$@：%1$lld 分钟%2$@。</translation>
+        <translation>
+            <numerusform>%n 分钟和谐呼吸。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of box breath." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 分钟箱式呼吸。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of long exhale." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 分钟长长呼气。</numerusform>
+        </translation>
+    </message>
+    <message id="%n minutes of 4-7-8 calm." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 分钟 4-7-8 静心。</numerusform>
+        </translation>
     </message>
     <message id="4-7-8 calm">
         <source></source>
@@ -7348,6 +7386,202 @@
     <message id="Just open it and do two minutes of: %@">
         <source></source>
         <translation>打开它，只做两分钟：%@</translation>
+    </message>
+    <message id="Just start. Two minutes counts.">
+        <source></source>
+        <translation>开始就好。两分钟也算数。</translation>
+    </message>
+    <message id="Small steps done today, and days kept this week">
+        <source></source>
+        <translation>今天完成的小步，以及本周坚持的天数</translation>
+    </message>
+    <message id="%lld/7 week">
+        <source></source>
+        <translation>本周 %lld/7</translation>
+    </message>
+    <message id="%@ %lld%%">
+        <source></source>
+        <translation>%@ %lld%%</translation>
+    </message>
+    <message id="Smaller, something else, or ask the Vellmora">
+        <source></source>
+        <translation>缩小一点、换一个，或问问 Vellmora</translation>
+    </message>
+    <message id="Full size">
+        <source></source>
+        <translation>完整大小</translation>
+    </message>
+    <message id="Make it smaller">
+        <source></source>
+        <translation>缩小一点</translation>
+    </message>
+    <message id="Something else">
+        <source></source>
+        <translation>换一个</translation>
+    </message>
+    <message id="Ask Vellmora for one">
+        <source></source>
+        <translation>让 Vellmora 给一个</translation>
+    </message>
+    <message id="Focus on">
+        <source></source>
+        <translation>专注于</translation>
+    </message>
+    <message id="No single focus">
+        <source></source>
+        <translation>不专注单一目标</translation>
+    </message>
+    <message id="Write it">
+        <source></source>
+        <translation>写下来</translation>
+    </message>
+    <message id="Rate now">
+        <source></source>
+        <translation>现在打分</translation>
+    </message>
+    <message id="Breathe now">
+        <source></source>
+        <translation>现在呼吸</translation>
+    </message>
+    <message id="Start 2 minutes">
+        <source></source>
+        <translation>开始 2 分钟</translation>
+    </message>
+    <message id="Counts toward today · +Essence">
+        <source></source>
+        <translation>计入今天 · +精华</translation>
+    </message>
+    <message id="One thing you want done today">
+        <source></source>
+        <translation>今天想完成的一件事</translation>
+    </message>
+    <message id="On your 3 things · +Essence">
+        <source></source>
+        <translation>已加入你的 3 件事 · +精华</translation>
+    </message>
+    <message id="Your first entry · +Essence">
+        <source></source>
+        <translation>你的第一条记录 · +精华</translation>
+    </message>
+    <message id="%lld day%@ in a row · +Essence">
+        <source></source>
+        <translation>连续天数：%lld%@ · +精华</translation>
+    </message>
+    <message id="Ridid %lld today · +Essence">
+        <source></source>
+        <translation>今天的 Ridid：%lld · +精华</translation>
+    </message>
+    <message id="You&apos;ve started. That&apos;s the hard part.">
+        <source></source>
+        <translation>你已经开始了。这是最难的一步。</translation>
+    </message>
+    <message id="Keep going as long as it feels right.">
+        <source></source>
+        <translation>只要感觉对，就继续下去。</translation>
+    </message>
+    <message id="Two minutes done.">
+        <source></source>
+        <translation>两分钟完成了。</translation>
+    </message>
+    <message id="Finish it, or keep the momentum going.">
+        <source></source>
+        <translation>把它做完，或者趁势继续。</translation>
+    </message>
+    <message id="I did it">
+        <source></source>
+        <translation>我做到了</translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation>停止</translation>
+    </message>
+    <message id="Stability">
+        <source></source>
+        <translation>稳定</translation>
+    </message>
+    <message id="Execution">
+        <source></source>
+        <translation>执行</translation>
+    </message>
+    <message id="Regulation">
+        <source></source>
+        <translation>调节</translation>
+    </message>
+    <message id="Closure">
+        <source></source>
+        <translation>收尾</translation>
+    </message>
+    <message id="Sleep, baseline, steadiness">
+        <source></source>
+        <translation>睡眠、基础、平稳</translation>
+    </message>
+    <message id="Action, follow-through">
+        <source></source>
+        <translation>行动、坚持到底</translation>
+    </message>
+    <message id="Composure under load">
+        <source></source>
+        <translation>压力下的沉着</translation>
+    </message>
+    <message id="Finishing what you opened">
+        <source></source>
+        <translation>完成你开了头的事</translation>
+    </message>
+    <message id="How aligned are you today?">
+        <source></source>
+        <translation>今天你有多同频？</translation>
+    </message>
+    <message id="Save check-in">
+        <source></source>
+        <translation>保存签到</translation>
+    </message>
+    <message id="Check in again">
+        <source></source>
+        <translation>重新签到</translation>
+    </message>
+    <message id="Today&apos;s rudizovnt">
+        <source></source>
+        <translation>今日 rudizovnt</translation>
+    </message>
+    <message id="%lld redirects chosen · %lld blocks held">
+        <source></source>
+        <translation>选择转向 %lld 次 · 守住屏蔽 %lld 次</translation>
+    </message>
+    <message id="Alive">
+        <source></source>
+        <translation>鲜活</translation>
+    </message>
+    <message id="What would make me feel alive today?">
+        <source></source>
+        <translation>今天什么会让我感到鲜活？</translation>
+    </message>
+    <message id="…">
+        <source></source>
+        <translation>…</translation>
+    </message>
+    <message id="Accomplish">
+        <source></source>
+        <translation>完成</translation>
+    </message>
+    <message id="3 things to do that would make me feel accomplished">
+        <source></source>
+        <translation>做完会让我有成就感的 3 件事</translation>
+    </message>
+    <message id="Task %lld">
+        <source></source>
+        <translation>任务 %lld</translation>
+    </message>
+    <message id="From Ostrelle OS: one of today&apos;s 3 things.">
+        <source></source>
+        <translation>来自 Ostrelle OS：今天的 3 件事之一。</translation>
+    </message>
+    <message id="3 things I appreciate about today">
+        <source></source>
+        <translation>今天我感激的 3 件事</translation>
+    </message>
+    <message id="%lld">
+        <source></source>
+        <translation>%lld</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>

@@ -3,9 +3,9 @@
 
 check-translations.py --sources DIR [--sources DIR]... TABLE.ts...
 
-An interface text is the English key of a call with literal text: C++ tr("..."), trf("...") and
-QT_TRID_NOOP("...") (adjacent literals joined, as the compiler joins them), and in views Texts.tr("..."),
-Texts.trf("...") and QT_TRID_NOOP("...") (literals joined with +). Comments are skipped. A table fails
+An interface text is the English key of a call with literal text: C++ tr("..."), trf("..."), trn("...")
+(its first text, the plural key) and QT_TRID_NOOP("...") (adjacent literals joined, as the compiler joins
+them), and in views Texts.tr("..."), Texts.trf("...") and QT_TRID_NOOP("...") (literals joined with +). Comments are skipped. A table fails
 for a key it has no entry for, an entry that is unfinished, obsolete or empty, and a translation whose
 placeholders differ from the key's: printf-style ones (%@, %lld, %d, %1$@ ...; numbered ones may change
 places) and Qt-style ones (%1, %n, %L1). Entries that no source uses are printed but do not fail.
@@ -25,7 +25,7 @@ QML_SUFFIXES = (".qml", ".js", ".mjs")
 
 # A call whose first argument is a literal: the name must not be the tail of a longer identifier or a
 # member of another object (obj.tr(...)), except the views' Texts.
-CPP_CALL = re.compile(r"(?<![\w.])(?:::\s*)?(trf|tr|QT_TRID_NOOP)\s*\(\s*(?=(?:u8|u|U|L)?\")")
+CPP_CALL = re.compile(r"(?<![\w.])(?:::\s*)?(trn|trf|tr|QT_TRID_NOOP)\s*\(\s*(?=(?:u8|u|U|L)?\")")
 QML_CALL = re.compile(r"(?<![\w.])(Texts\s*\.\s*trf|Texts\s*\.\s*tr|QT_TRID_NOOP)\s*\(\s*(?=[\"'])")
 
 PRINTF = re.compile(r"%(?:(\d+)\$)?[-+#0]*(?:\d+|\*)?(?:\.(?:\d+|\*))?((?:hh|h|ll|l|q|L|z|j|t)?[diouxXfFeEgGaAcsp@])")

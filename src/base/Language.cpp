@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -88,6 +89,22 @@ QString tr(const QString &key)
 QString tr(const char *key)
 {
     return tr(QString::fromUtf8(key));
+}
+
+QString trn(const char *key, const char *one, qint64 count)
+{
+    QString text = QString::fromUtf8(count == 1 ? one : key);
+    {
+        State &s = state();
+        QMutexLocker lock(&s.mutex);
+        if (s.translator) {
+            // The table chooses the form from the count; counts beyond an int take the form of the largest one.
+            const int n = int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
+            if (const QString found = s.translator->translate(nullptr, key, nullptr, n); !found.isEmpty())
+                text = found;
+        }
+    }
+    return text.replace(QStringLiteral("%n"), QString::number(count));
 }
 
 QString plural(qint64 count)

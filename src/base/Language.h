@@ -35,6 +35,11 @@ template <typename... Arguments> QString trf(const char *key, const Arguments &.
     return trf(QString::fromUtf8(key), arguments...);
 }
 
+// The translation of a text holding a count, written %n, in the form the interface language uses for that count:
+// key is the English text for every count but one, and each table holds its language's plural forms of it. English,
+// which has no table, writes one for a count of 1. trn("%n prayers", "%n prayer", 3) reads "3 prayers".
+QString trn(const char *key, const char *one, qint64 count);
+
 // The English plural ending after a number: "s" when count is not 1 and the interface was loaded in
 // English (or in no language yet), otherwise the empty text.
 QString plural(qint64 count);

@@ -77,13 +77,18 @@ Item {
             delegate: QtObject {
                 required property var modelData
                 required property int index
-                readonly property var entry: modelData.divider ? separator.createObject(null)
-                                                              : item.createObject(null, {
-                                                                                      "text": Texts.tr(modelData.label),
-                                                                                      "entryIndex": index,
-                                                                                      "value": modelData.value,
-                                                                                      "enabled": modelData.enabled !== false
-                                                                                  })
+                // Made once, as the entry is added: made by a binding, a new entry came whenever the model's data or
+                // index moved, and the one in the menu was left there when its option went.
+                property var entry: null
+                Component.onCompleted: {
+                    entry = modelData.divider ? separator.createObject(null)
+                                              : item.createObject(null, {
+                                                                      "text": Texts.tr(modelData.label),
+                                                                      "entryIndex": index,
+                                                                      "value": modelData.value,
+                                                                      "enabled": modelData.enabled !== false
+                                                                  })
+                }
             }
             onObjectAdded: (index, object) => menu.insertItem(index, object.entry)
             onObjectRemoved: (index, object) => menu.removeItem(object.entry)

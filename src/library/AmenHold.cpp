@@ -25,6 +25,7 @@ void AmenHold::setDone(bool done)
     m_done = done;
     if (done)
         m_timer->stop();
+    Q_EMIT ringTimingChanged();
     Q_EMIT changed();
 }
 
@@ -74,5 +75,6 @@ void AmenHold::setHolding(bool holding)
     if (m_holding == holding)
         return;
     m_holding = holding;
+    Q_EMIT ringTimingChanged();
     Q_EMIT changed();
 }

@@ -21,7 +21,10 @@ class AmenHold : public QObject
     Q_PROPERTY(bool holding READ holding NOTIFY changed)
     Q_PROPERTY(QString label READ label NOTIFY changed)
     Q_PROPERTY(double ringTarget READ ringTarget NOTIFY changed)
-    Q_PROPERTY(int ringMilliseconds READ ringMilliseconds NOTIFY changed)
+    // How the ring moves to its next target; announced before the target changes, so the view's animation towards
+    // a new target already runs over the new state's time and easing.
+    Q_PROPERTY(int ringMilliseconds READ ringMilliseconds NOTIFY ringTimingChanged)
+    Q_PROPERTY(bool ringSteady READ ringSteady NOTIFY ringTimingChanged)
     Q_PROPERTY(QString help READ help CONSTANT)
 
 public:
@@ -40,6 +43,8 @@ public:
     // empty with a short unwind otherwise.
     double ringTarget() const { return m_done || m_holding ? 1.0 : 0.0; }
     int ringMilliseconds() const;
+    // The ring fills at an even pace while held, and eases out as it unwinds.
+    bool ringSteady() const { return m_holding && !m_done; }
     QString help() const;
 
     Q_INVOKABLE void press(QPointF at);
@@ -47,6 +52,8 @@ public:
     Q_INVOKABLE void release();
 
 Q_SIGNALS:
+    // Comes just before changed() whenever the ring's target moves.
+    void ringTimingChanged();
     void changed();
     // The hold completed; the owner says amen and makes the button done.
     void completed();

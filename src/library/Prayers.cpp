@@ -15,7 +15,11 @@ using namespace Qt::StringLiterals;
 
 const QString Prayers::addressKey = u"prayerAddress"_s;
 const QString Prayers::traditionNeed = u"tradition"_s;
-const QStringList Prayers::addresses{u"Lord"_s, u"God"_s, u"Source"_s, u"Higher Self"_s, u"Universe"_s};
+// Stored as written; the "Pray to" choice shows each through its translation.
+const QStringList Prayers::addresses{QString::fromUtf8(QT_TRID_NOOP("Lord")), QString::fromUtf8(QT_TRID_NOOP("God")),
+                                     QString::fromUtf8(QT_TRID_NOOP("Source")),
+                                     QString::fromUtf8(QT_TRID_NOOP("Higher Self")),
+                                     QString::fromUtf8(QT_TRID_NOOP("Universe"))};
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using AppLanguage::Option;
 using namespace Qt::StringLiterals;
 
@@ -18,7 +20,7 @@ namespace {
 const QString appLanguage = QStringLiteral("appLanguage");
 const QString appleLanguages = QStringLiteral("AppleLanguages");
 
-// An ID-based table for French holding one translated text and one untranslated one.
+// An ID-based table for French holding one translated text, one untranslated one and one with plural forms.
 const char *frenchTable = R"(<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
@@ -35,6 +37,13 @@ const char *frenchTable = R"(<?xml version="1.0" encoding="utf-8"?>
     <message id="Not translated yet">
         <source></source>
         <translation type="unfinished"></translation>
+    </message>
+    <message id="%n notes" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n remarque</numerusform>
+            <numerusform>%n remarques</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
@@ -251,9 +260,7 @@ private Q_SLOTS:
 
     void translatesThroughTheLoadedTable()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString tables = compileFrenchTable(folder.path());
+        const QString tables = frenchTables();
         if (tables.isEmpty())
             QSKIP("lrelease is not installed");
 
@@ -272,6 +279,39 @@ private Q_SLOTS:
         AppLanguage::setChoice(defaults, QStringLiteral("auto"));
         AppLanguage::loadInterface(defaults, tables);
         QCOMPARE(::tr("Speak as"), QStringLiteral("Speak as"));
+    }
+
+    // A counted text takes the loaded table's plural form for its count (French counts 0 as one), and English, which
+    // has no table, or a text the table lacks, its English singular for 1 alone.
+    void countedTextsTakeTheTablesPluralForm_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QString>("untranslated");
+        QTest::newRow("english 0") << u"en"_s << qint64(0) << u"0 notes"_s << u"0 days"_s;
+        QTest::newRow("english 1") << u"en"_s << qint64(1) << u"1 note"_s << u"1 day"_s;
+        QTest::newRow("english 2") << u"en"_s << qint64(2) << u"2 notes"_s << u"2 days"_s;
+        QTest::newRow("french 0") << u"fr"_s << qint64(0) << u"0 remarque"_s << u"0 days"_s;
+        QTest::newRow("french 1") << u"fr"_s << qint64(1) << u"1 remarque"_s << u"1 day"_s;
+        QTest::newRow("french 12") << u"fr"_s << qint64(12) << u"12 remarques"_s << u"12 days"_s;
+        QTest::newRow("french beyond an int")
+            << u"fr"_s << qint64(5000000000) << u"5000000000 remarques"_s << u"5000000000 days"_s;
+    }
+    void countedTextsTakeTheTablesPluralForm()
+    {
+        QFETCH(QString, choice);
+        QFETCH(qint64, count);
+        QFETCH(QString, notes);
+        QFETCH(QString, untranslated);
+        const QString tables = frenchTables();
+        if (tables.isEmpty())
+            QSKIP("lrelease is not installed");
+        MemoryDefaults defaults;
+        AppLanguage::setChoice(defaults, choice);
+        AppLanguage::loadInterface(defaults, tables);
+        QCOMPARE(trn("%n notes", "%n note", count), notes);
+        QCOMPARE(trn("%n days", "%n day", count), untranslated);
     }
 
     // Shortcuts show the key names of the interface language, keys and their order kept.
@@ -352,6 +392,14 @@ private Q_SLOTS:
     }
 
 private:
+    // The folder of the French fixture table, compiled at its first use; empty without lrelease.
+    QString frenchTables()
+    {
+        if (!m_frenchTables && m_tableFolder.isValid())
+            m_frenchTables = compileFrenchTable(m_tableFolder.path());
+        return m_frenchTables.value_or(QString());
+    }
+
     // Compiles the French fixture table with lrelease into folder; the folder, or empty without lrelease.
     static QString compileFrenchTable(const QString &folder)
     {
@@ -371,6 +419,8 @@ private:
     }
 
     QStringList m_systemLanguages{QStringLiteral("en-US")};
+    QTemporaryDir m_tableFolder;
+    std::optional<QString> m_frenchTables;
 };
 
 QTEST_MAIN(LanguageTest)

@@ -109,6 +109,43 @@ private Q_SLOTS:
         QVERIFY(!store.isSavePending());
     }
 
+    // A write to a row a short record from another writer lacks fills the list up to three first and lands in its
+    // row; the record is stored, and read back after a restart, with three of each.
+    void writeToAMissingRowPadsToThree_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::newRow("task text") << QStringLiteral("task");
+        QTest::newRow("task tick") << QStringLiteral("tick");
+        QTest::newRow("gratitude line") << QStringLiteral("gratitude");
+    }
+    void writeToAMissingRowPadsToThree()
+    {
+        QFETCH(QString, write);
+        DayFixture f;
+        TodayDay shortDay;
+        shortDay.tasks = {};
+        shortDay.gratitude = {QStringLiteral("sun")};
+        f.storeDays({{QStringLiteral("2025-06-30"), shortDay}});
+        TodayStore &store = f.open();
+        if (write == QStringLiteral("task"))
+            store.setTask(1, QStringLiteral("two"));
+        else if (write == QStringLiteral("tick"))
+            store.toggleTask(2);
+        else
+            store.setGratitude(2, QStringLiteral("rain"));
+        store.flush();
+        const TodayDay stored =
+            *TodayDay::fromJson(f.storedJson(QStringLiteral("todayDays"))[QStringLiteral("2025-06-30")]);
+        QCOMPARE(stored.tasks.size(), 3);
+        QCOMPARE(stored.gratitude.size(), 3);
+        QCOMPARE(stored.tasks.at(1).text, write == QStringLiteral("task") ? QStringLiteral("two") : QString());
+        QCOMPARE(stored.tasks.at(2).done, write == QStringLiteral("tick"));
+        QCOMPARE(stored.gratitude,
+                 (QStringList{QStringLiteral("sun"), QString(),
+                              write == QStringLiteral("gratitude") ? QStringLiteral("rain") : QString()}));
+        QCOMPARE(f.open().days().value(QStringLiteral("2025-06-30")), stored);
+    }
+
     void checkInReplacesAndEarnsOnce()
     {
         DayFixture f;

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void rowClicksToggleOutsideTheAccessory();
     void segmentsEmitTheClickedValue();
     void pickerEntriesCanBeDisabled();
+    void pickerMenuFollowsItsOptions_data();
+    void pickerMenuFollowsItsOptions();
     void textSizePickerChoosesThroughTextSize();
     void pillKeepsItsSmallestCapsule();
     void capsulesFollowTheAppearance_data();
@@ -247,6 +249,68 @@ Item {
         enabled.append(entry->property("enabled").toBool());
     }
     QCOMPARE(enabled, (QList<bool>{true, false}));
+    VERIFY_NO_QML_WARNINGS(harness);
+}
+
+// The menu lists exactly the options it is given now: growing, shrinking or replacing them leaves no entry of the
+// earlier options behind (as the calendar picker's first entry once stayed twice after the calendars arrived).
+void TstComponentsRender::pickerMenuFollowsItsOptions_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("texts");
+    const QString one = u"[{ value: \"\", label: \"Default calendar\" }]"_s;
+    const QString three = u"[{ value: \"\", label: \"Default calendar\" }, { value: \"a\", label: \"Home\" }, "
+                          u"{ value: \"b\", label: \"Work\" }]"_s;
+    const QStringList all{u"Default calendar"_s, u"Home"_s, u"Work"_s};
+    QTest::newRow("one to three") << one << three << all;
+    QTest::newRow("three to one") << three << one << QStringList{u"Default calendar"_s};
+    QTest::newRow("three to three new")
+        << three << u"[{ value: 1, label: \"Daily\" }, { divider: true }, { value: 2, label: \"Weekly\" }]"_s
+        << QStringList{u"Daily"_s, QString(), u"Weekly"_s};
+    QTest::newRow("none to three") << u"[]"_s << three << all;
+    QTest::newRow("three to none") << three << u"[]"_s << QStringList();
+}
+
+void TstComponentsRender::pickerMenuFollowsItsOptions()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, texts);
+    MemoryDefaults defaults;
+    FakeMotionSettings motion;
+    DesignSystem design(defaults, motion);
+    QmlHarness harness;
+    const QString qml = uR"(
+import VellmoraQuibra.Design
+import QtQuick
+Item {
+    width: 300; height: 60
+    property var later: %2
+    GlassPicker { objectName: "picker"; current: "Default calendar"; selection: ""; options: %1 }
+}
+)"_s;
+    QObject *root = harness.loadText(qml.arg(before, after).toUtf8());
+    QVERIFY2(root, qPrintable(harness.warningText()));
+    QObject *picker = harness.item(u"picker"_s);
+    QObject *menu = picker->findChild<QObject *>(u"pickerMenu"_s);
+    QVERIFY(menu);
+    picker->setProperty("options", root->property("later"));
+    const auto shown = [menu] {
+        QStringList result;
+        const int count = menu->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem *entry = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, i));
+            result.append(entry ? entry->property("text").toString() : u"?"_s);
+        }
+        return result;
+    };
+    QTRY_COMPARE(shown(), texts);
+    // Opened, the menu shows the same entries.
+    QMetaObject::invokeMethod(menu, "open");
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QCOMPARE(shown(), texts);
     VERIFY_NO_QML_WARNINGS(harness);
 }
 

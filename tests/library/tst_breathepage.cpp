@@ -86,6 +86,36 @@ private Q_SLOTS:
     }
 
     // A completed run notes the practice and earns each time; an early end records nothing.
+    // The done card's title is one whole sentence for each pattern and length, in the interface language's plural
+    // form, with the pattern's name as that language writes it (German keeps its nouns' capitals).
+    void doneTitleInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English, long exhale") << u"en"_s << u"long_exhale"_s << 5 << u"5 minutes of long exhale."_s;
+        QTest::newRow("English, calm, one") << u"en"_s << u"calm"_s << 1 << u"1 minute of 4-7-8 calm."_s;
+        QTest::newRow("German, coherence") << u"de"_s << u"coherence"_s << 2 << u"2 Minuten Kohärenz."_s;
+        QTest::newRow("German, box, one") << u"de"_s << u"box"_s << 1 << u"1 Minute Box-Atmung."_s;
+        QTest::newRow("Russian, calm, few") << u"ru"_s << u"calm"_s << 3 << u"3 минуты покоя 4-7-8."_s;
+        QTest::newRow("Russian, box, many") << u"ru"_s << u"box"_s << 10 << u"10 минут квадратного дыхания."_s;
+        QTest::newRow("Polish, long exhale") << u"pl"_s << u"long_exhale"_s << 5 << u"5 minut długiego wydechu."_s;
+    }
+    void doneTitleInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, pattern);
+        QFETCH(int, minutes);
+        QFETCH(QString, title);
+        MemoryDefaults defaults;
+        InterfaceLanguage speaking(defaults, language);
+        Rig rig(defaults);
+        rig.page.choose(pattern);
+        rig.page.setMinutes(minutes);
+        QCOMPARE(rig.page.doneTitle(), title);
+    }
+
     void finishing_data()
     {
         QTest::addColumn<QString>("pattern");

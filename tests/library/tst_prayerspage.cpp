@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -238,6 +239,67 @@ private Q_SLOTS:
         QCOMPARE(covers.at(7).toMap().value(u"tint"_s).toDouble(), 1.0 / 6.0);
     }
 
+    // The covers count their prayers in the interface language with its plural forms; the hint after the count is the
+    // library's own English text.
+    void coverCountsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("two");
+        QTest::newRow("English") << u"en"_s << u"1 prayer"_s << u"2 prayers"_s;
+        QTest::newRow("German") << u"de"_s << u"1 Gebet"_s << u"2 Gebete"_s;
+        QTest::newRow("French") << u"fr"_s << u"1 prière"_s << u"2 prières"_s;
+        QTest::newRow("Russian") << u"ru"_s << u"1 молитва"_s << u"2 молитвы"_s;
+        QTest::newRow("Japanese") << u"ja"_s << u"1 件の祈り"_s << u"2 件の祈り"_s;
+    }
+    void coverCountsSpeakTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, one);
+        QFETCH(QString, two);
+        Rig rig;
+        InterfaceLanguage speaking(rig.defaults, language);
+        rig.defaults.setText(TodayPrayerCardModel::faithKey, u"sikhi"_s);
+        rig.page.shown();
+        QCOMPARE(values(rig.page.traditionCovers(), u"detail"_s, true), QStringList{one});
+        const QVariantMap peace = rig.page.needCovers().first().toMap();
+        QCOMPARE(peace.value(u"detail"_s).toString(), two + u" · For a mind that will not settle."_s);
+    }
+
+    // The amen ring moves over the time of the state it moves to: a press fills it evenly over the hold time, a
+    // release empties it over the short unwind, and done fills it at once.
+    void amenRingTakesTheNewStatesTime()
+    {
+        ViewSetting setting(u"standard"_s, u"en"_s);
+        FakeClock clock(local(9));
+        AmenHold hold(clock);
+        QmlHarness harness;
+        QObject *button = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/AmenButton.qml"_s),
+                                       {{u"hold"_s, QVariant::fromValue(&hold)}});
+        QVERIFY2(button, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        SteppedAnimations time;
+        const auto fill = [button] { return button->property("fill").toDouble(); };
+
+        // Each move starts from the event queue (a step of nothing), then runs for the time stepped.
+        hold.press({10, 10});
+        time.step(0ms);
+        time.step(600ms);
+        QVERIFY2(std::abs(fill() - 0.5) < 0.02, qPrintable(QString::number(fill())));
+        hold.release();
+        time.step(0ms);
+        time.step(100ms);
+        QVERIFY2(std::abs(fill() - 0.0625) < 0.02, qPrintable(QString::number(fill()))); // eased out, half way
+        time.step(120ms);
+        QCOMPARE(fill(), 0.0);
+
+        hold.setDone(true);
+        time.step(0ms);
+        time.step(16ms);
+        QCOMPARE(fill(), 1.0);
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     void symbols_data()
     {
         QTest::addColumn<QString>("label");
@@ -320,6 +382,8 @@ private Q_SLOTS:
         QTest::newRow("house, night, light") << u"house"_s << 21 << false << u"standard"_s << u"en"_s;
         QTest::newRow("house, larger, German") << u"house"_s << 9 << true << u"larger"_s << u"de"_s;
         QTest::newRow("traditions") << u"traditions"_s << 9 << true << u"standard"_s << u"en"_s;
+        QTest::newRow("traditions, German") << u"traditions"_s << 9 << false << u"standard"_s << u"de"_s;
+        QTest::newRow("pray to, German") << u"address"_s << 9 << true << u"standard"_s << u"de"_s;
         QTest::newRow("saved, light") << u"saved"_s << 9 << false << u"standard"_s << u"en"_s;
         QTest::newRow("reader") << u"reader"_s << 9 << true << u"standard"_s << u"en"_s;
         QTest::newRow("reader, German, light") << u"reader"_s << 9 << false << u"larger"_s << u"de"_s;
@@ -348,6 +412,8 @@ private Q_SLOTS:
             rig.page.toggleCategory(u"anxiety"_s);
         if (state == u"traditions"_s)
             rig.page.setShelf(u"traditions"_s);
+        if (state == u"address"_s)
+            rig.page.toggleAddress();
         if (state == u"saved"_s) {
             rig.store.toggleSaved(u"house-peace-1"_s);
             rig.store.toggleSaved(u"judaism-shema"_s);

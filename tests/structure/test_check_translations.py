@@ -32,6 +32,7 @@ QString Box::label() const { return ::tr(m_label); } /* tr("Nor is this") */
 QString Box::quoted() const { return tr("Say \"hi\"\tthen wait"); }
 QString Box::status() const { return m_status.tr("A member of something else"); }
 static const char *const kind = QT_TRID_NOOP("Handed on untranslated");
+QString Box::count() const { return trn("%n notes", "%n note", m_count); }
 '''
 
 QML = '''Item {
@@ -45,7 +46,7 @@ QML = '''Item {
 '''
 
 SOURCE_KEYS = {"Close (Esc)", "Ask %@… or press Enter", "Joined over two lines", 'Say "hi"\tthen wait',
-               "Handed on untranslated", "Deeper meaning", "%@ is looking…", "Single joined"}
+               "Handed on untranslated", "%n notes", "Deeper meaning", "%@ is looking…", "Single joined"}
 
 # Translations that are right for every key above.
 GOOD = {
@@ -54,6 +55,7 @@ GOOD = {
     "Joined over two lines": "Joint sur deux lignes",
     'Say "hi"\tthen wait': "Dis « salut »\tpuis attends",
     "Handed on untranslated": "Transmis sans traduction",
+    "%n notes": "%n notes",
     "Deeper meaning": "Sens profond",
     "%@ is looking…": "%@ regarde…",
     "Single joined": "Simple joint",
@@ -199,7 +201,7 @@ class CheckTranslations(unittest.TestCase):
         # name, tables (file name -> text), status, words in the output
         for name, tables, status, words in [
             ("all tables finished", {"vellmora_fr.ts": table(GOOD), "vellmora_de.ts": table(GOOD)}, 0,
-             ["8 texts, 2 tables, 0 failing"]),
+             ["9 texts, 2 tables, 0 failing"]),
             ("one of two tables with a missing entry",
              {"vellmora_fr.ts": table(GOOD), "vellmora_de.ts": table(without("Close (Esc)"))}, 1,
              ["vellmora_de.ts: missing: 'Close (Esc)'", "Box.cpp", "1 failing"]),

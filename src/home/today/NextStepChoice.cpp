@@ -81,7 +81,7 @@ void NextStepChoice::skip(const NextStepPick &pick)
     Q_EMIT changed();
 }
 
-void NextStepChoice::complete(const NextStepPick &pick)
+bool NextStepChoice::complete(const NextStepPick &pick)
 {
     using Kind = NextStepPick::Source::Kind;
     TodayStore &store = m_services.today;
@@ -91,7 +91,7 @@ void NextStepChoice::complete(const NextStepPick &pick)
         const int i = pick.source.index;
         // A pick of a task the day no longer has changes nothing.
         if (i < 0 || i >= tasks.size())
-            return;
+            return false;
         if (!tasks.at(i).text.isEmpty() && !tasks.at(i).done)
             store.toggleTask(i);
         else
@@ -109,13 +109,13 @@ void NextStepChoice::complete(const NextStepPick &pick)
     }
     case Kind::Journal:
         Page::show(m_services.defaults, Page::Id::Journal);
-        return;
+        return false;
     case Kind::Checkin:
         Page::show(m_services.defaults, Page::Id::Today);
-        return;
+        return false;
     case Kind::Breathe:
         Page::show(m_services.defaults, Page::Id::Breathe);
-        return;
+        return false;
     case Kind::GoalToday:
     case Kind::Reset:
     case Kind::Vellmora:
@@ -126,6 +126,14 @@ void NextStepChoice::complete(const NextStepPick &pick)
         m_vellmora.reset();
     m_services.island.remove(starterActivity);
     m_smaller = false;
+    putAside(pick.text);
+    Q_EMIT changed();
+    return true;
+}
+
+void NextStepChoice::finish(const NextStepPick &pick)
+{
+    credit(pick);
     putAside(pick.text);
     Q_EMIT changed();
 }

@@ -54,8 +54,12 @@ public:
 
     // Puts the pick aside for today (every candidate of the same text with it).
     void skip(const NextStepPick &pick);
-    // Records the pick as done; a journal, check-in or breathing pick only opens its page.
-    void complete(const NextStepPick &pick);
+    // Records the pick as done; a journal, check-in or breathing pick only opens its page, and a task pick whose
+    // index lies outside today's tasks changes nothing. True when the step was recorded.
+    bool complete(const NextStepPick &pick);
+    // Records an inline answer's pick as done: notes the practice, credits it once a day and puts it aside. The
+    // Vellmora's pick, the smaller wording and the starter stay as they are.
+    void finish(const NextStepPick &pick);
 
 Q_SIGNALS:
     void changed();

@@ -13,12 +13,13 @@ Item {
 
     required property AmenHold hold
 
-    // The ring's share, eased towards the hold's target over the time it gives.
+    // The ring's share, eased towards the hold's target over the time it gives. The hold announces the time and
+    // easing before the target, so each move runs with its own state's.
     property real fill: button.hold.ringTarget
     Behavior on fill {
         NumberAnimation {
             duration: button.hold.ringMilliseconds
-            easing.type: button.hold.holding ? Easing.Linear : Easing.OutCubic
+            easing.type: button.hold.ringSteady ? Easing.Linear : Easing.OutCubic
         }
     }
 

@@ -4,8 +4,6 @@
 #include "Language.h"
 #include "TodayStore.h"
 
-#include <QLocale>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -54,7 +52,16 @@ QVariantList BreathePageModel::lengths() const
 
 QString BreathePageModel::doneTitle() const
 {
-    return ::trf("%lld minute%@ of %@.", qint64(m_minutes), plural(m_minutes), QLocale().toLower(::tr(m_pattern.name)));
+    // One whole sentence per pattern, so that each language words the length with the pattern's name as its grammar
+    // and its capitals need; the English reads the name in lower case.
+    const qint64 minutes = m_minutes;
+    if (m_pattern.id == u"box")
+        return trn("%n minutes of box breath.", "%n minute of box breath.", minutes);
+    if (m_pattern.id == u"long_exhale")
+        return trn("%n minutes of long exhale.", "%n minute of long exhale.", minutes);
+    if (m_pattern.id == u"calm")
+        return trn("%n minutes of 4-7-8 calm.", "%n minute of 4-7-8 calm.", minutes);
+    return trn("%n minutes of coherence.", "%n minute of coherence.", minutes);
 }
 
 QString BreathePageModel::chatFact() const

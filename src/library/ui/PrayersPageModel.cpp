@@ -28,10 +28,10 @@ constexpr std::array<std::pair<QStringView, QStringView>, 12> needSymbols{{
     {u"stoic", u"building.columns"},
 }};
 
+// The count is the page's own text, in the interface language; the hint after it is the library's, as written.
 QString prayerCount(qsizetype count)
 {
-    // Written in English like the hints beside it, which come from the library's data.
-    return QString::number(count) + u" prayer"_s + (count == 1 ? QString() : u"s"_s);
+    return trn("%n prayers", "%n prayer", count);
 }
 
 } // namespace

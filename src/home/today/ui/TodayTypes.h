@@ -1,10 +1,15 @@
 #pragma once
 
+#include "AliveCardModel.h"
 #include "AuthenticityCardModel.h"
 #include "DayRowsModel.h"
+#include "GratitudeCardModel.h"
 #include "JournalCard.h"
 #include "JournalPageModel.h"
+#include "NextStepCardModel.h"
+#include "StarterTimer.h"
 #include "TodayPageModel.h"
+#include "ZovozCardModel.h"
 
 #include <QtQml/qqml.h>
 
@@ -48,4 +53,44 @@ struct DayRowsModelForeign
     QML_FOREIGN(DayRowsModel)
     QML_NAMED_ELEMENT(DayRowsModel)
     QML_UNCREATABLE("made by the Today page's model")
+};
+
+struct NextStepCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(NextStepCardModel)
+    QML_NAMED_ELEMENT(NextStepCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct StarterTimerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StarterTimer)
+    QML_NAMED_ELEMENT(StarterTimer)
+    QML_UNCREATABLE("made by the next-step card's model")
+};
+
+struct ZovozCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ZovozCardModel)
+    QML_NAMED_ELEMENT(ZovozCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct AliveCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AliveCardModel)
+    QML_NAMED_ELEMENT(AliveCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct GratitudeCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GratitudeCardModel)
+    QML_NAMED_ELEMENT(GratitudeCardModel)
+    QML_UNCREATABLE("made by the composition root")
 };
