@@ -1,10 +1,17 @@
 // The Today page over a year of use: 90 full day records, a year of kept days, 20 habits with a year of log and 30
 // commitments. first_frame_ms=: from building the page's model to its first frame drawn, the status list read and
 // the slipping rules run, in an engine that has drawn the home window's controls before (goal 150 ms).
-// keystroke_ms=: one keystroke in today's first task, as a task field writes it (TodayStore::setTask), until the next
-// frame with the status list updated under the open tasks row; the median of 25 (goal 16 ms).
+// keystroke_ms=: one keystroke typed into the first task's field of the tasks card open under its row, until the next
+// frame with the day written and the row's status updated; the median of 25 (goal 16 ms).
+#include "AIConsent.h"
 #include "AccountabilityStore.h"
+#include "AliveCardModel.h"
+#include "AppModel.h"
 #include "AuthenticityCardModel.h"
+#include "CalendarPermission.h"
+#include "CalendarScheduler.h"
+#include "FakeCalendarBackend.h"
+#include "GratitudeCardModel.h"
 #include "BenchRecords.h"
 #include "Clock.h"
 #include "DesignSystem.h"
@@ -14,16 +21,24 @@
 #include "HomeScene.h"
 #include "JournalCard.h"
 #include "KeptDays.h"
+#include "LiveIsland.h"
 #include "MomentumCardModel.h"
+#include "NextStepCardModel.h"
 #include "PageBench.h"
 #include "PageBenchRig.h"
+#include "PlanClient.h"
 #include "QuietJournal.h"
 #include "PrayerStore.h"
 #include "Prayers.h"
+#include "QmlHarness.h"
 #include "ReflectionActions.h"
+#include "RequestAuthoriser.h"
+#include "Scheduling.h"
+#include "ScriptedAlertPresenter.h"
 #include "SpeechOutput.h"
 #include "SqliteDefaults.h"
 #include "StatPresenter.h"
+#include "TasksCardModel.h"
 #include "TempHome.h"
 #include "TodayLayout.h"
 #include "TodayPageModel.h"
@@ -33,12 +48,15 @@
 #include "TodaySlipping.h"
 #include "TodayStore.h"
 #include "Wisdom.h"
+#include "ZovozCardModel.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QNetworkAccessManager>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -111,6 +129,23 @@ int main(int argc, char **argv)
     Prayers prayers(defaults, clock);
     PrayerStore prayerStore(defaults, clock, days, essence);
     TodayPrayerCardModel prayer({prayers, prayerStore, defaults, clock});
+    // The next step's plan client on a closed port; the tasks' calendar a fake one.
+    ScriptedAlertPresenter alerts;
+    AIConsent consent(defaults, alerts);
+    QNetworkAccessManager network;
+    RequestAuthoriser authoriser;
+    PlanClient plans(network, clock, consent, authoriser);
+    AppModel model(defaults, QUrl(u"http://127.0.0.1:9"_s));
+    LiveIsland island(clock);
+    NextStepCardModel nextStep({days, defaults, essence, island, plans, model, clock});
+    FakeCalendarBackend calendars;
+    CalendarPermission access(defaults, alerts, calendars);
+    CalendarScheduler scheduler(calendars, access, defaults);
+    Scheduling scheduling({scheduler, clock, u"en_US"_s});
+    TasksCardModel tasks(days, scheduling);
+    AliveCardModel alive(days);
+    GratitudeCardModel gratitude(days);
+    ZovozCardModel zovoz(days);
 
     QQuickWindow window;
     window.resize(1000, 1100);
@@ -120,34 +155,44 @@ int main(int argc, char **argv)
                          [&](bool evening) { return journal.card(evening, days, clock); },
                          [&] { return TodaySlipping::count(days, kept, commitments, clock.now(), u"en_US"_s); },
                          [] { return u"Vellmora"_s; }, u"en_US"_s});
-    TodayPageParts parts({page, authenticity, momentum, prayer});
+    TodayPageParts parts({page, nextStep, tasks, alive, gratitude, zovoz, authenticity, momentum, prayer});
     const std::unique_ptr<QObject> view = showPage(rig.engine, window, TodayPages::page().source, &parts);
     if (!view)
         return 1;
     std::printf("first_frame_ms=%.1f rows=%d (goal <= 150)\n", benchMilliseconds(timer), page.rows()->rowCount());
 
-    // The tasks row open, as when typing into its card; each keystroke is today's first task one letter longer.
+    // The tasks row open and its first field taking the keys, as when the user types a task.
     if (page.list().open() != TodayWidget::tasks)
         page.toggleRow(u"tasks"_s);
     QCoreApplication::processEvents();
     window.grabWindow();
+    QQuickItem *field = QmlHarness::visualItem(window.contentItem(), u"taskField0"_s);
+    if (!field) {
+        std::fprintf(stderr, "the tasks card did not open\n");
+        return 1;
+    }
+    field->forceActiveFocus();
     std::vector<double> keystrokes;
-    QString typed;
     for (int i = 0; i < 25; ++i) {
-        typed += u'a';
         timer.restart();
-        days.setTask(0, typed);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, u"a"_s);
+        QCoreApplication::sendEvent(&window, &press);
+        QCoreApplication::sendEvent(&window, &release);
         QCoreApplication::processEvents();
         window.grabWindow();
         keystrokes.push_back(benchMilliseconds(timer));
+    }
+    if (days.today().tasks.value(0).text != QString(25, u'a')) {
+        std::fprintf(stderr, "the keys did not reach the task: \"%s\"\n", qPrintable(days.today().tasks.value(0).text));
+        return 1;
     }
     std::sort(keystrokes.begin(), keystrokes.end());
     QString status;
     for (int row = 0; row < page.rows()->rowCount(); ++row)
         if (page.rows()->data(page.rows()->index(row), DayRowsModel::WidgetRole) == u"tasks"_s)
             status = page.rows()->data(page.rows()->index(row), DayRowsModel::StatusRole).toString();
-    std::printf("keystroke_ms=%.2f tasks_status=\"%s\" (goal <= 16; the day store's write as the tasks card "
-                "makes it, until the next frame)\n",
-                keystrokes[keystrokes.size() / 2], qPrintable(status));
+    std::printf("keystroke_ms=%.2f tasks_status=\"%s\" (goal <= 16)\n", keystrokes[keystrokes.size() / 2],
+                qPrintable(status));
     return 0;
 }

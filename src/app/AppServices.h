@@ -171,6 +171,11 @@
 #include "TodayPageModel.h"
 #include "TodayPageParts.h"
 #include "TodayPrayerCardModel.h"
+#include "AliveCardModel.h"
+#include "GratitudeCardModel.h"
+#include "NextStepCardModel.h"
+#include "TasksCardModel.h"
+#include "ZovozCardModel.h"
 #include "FileDialogOpenPanel.h"
 #include "VisionImages.h"
 #include "VisionPageModel.h"
@@ -553,6 +558,11 @@ private:
     SettingsPageParts m_settingsPageParts;
     // The Today page (TodayPages::page): its saved layout, its rules and status list, and the cards it places.
     TodayLayout m_todayLayout{m_defaults};
+    NextStepCardModel m_nextStepCard{{m_today, m_defaults, m_essence, m_island, m_planClient, m_model, m_clock}};
+    TasksCardModel m_tasksCard{m_today, m_scheduling};
+    AliveCardModel m_aliveCard{m_today};
+    GratitudeCardModel m_gratitudeCard{m_today};
+    ZovozCardModel m_zovozCard{m_today};
     AuthenticityCardModel m_authenticityCard{m_today};
     MomentumCardModel m_momentumCard{m_today};
     TodayPrayerCardModel m_todayPrayerCard{{m_prayers, m_prayerStore, m_defaults, m_clock}};
@@ -560,7 +570,8 @@ private:
                                 [this](bool evening) { return makeJournalCard(evening); },
                                 [this] { return slippingCount(); }, [this] { return companionName(); },
                                 QLocale().name()}};
-    TodayPageParts m_todayPageParts{{m_todayPage, m_authenticityCard, m_momentumCard, m_todayPrayerCard}};
+    TodayPageParts m_todayPageParts{{m_todayPage, m_nextStepCard, m_tasksCard, m_aliveCard, m_gratitudeCard,
+                                     m_zovozCard, m_authenticityCard, m_momentumCard, m_todayPrayerCard}};
     // What the first look would otherwise pay for, prepared once the launch's first frame is on the screen.
     AfterFirstFrame m_afterFirstFrame;
     // The text cursor holds still while the user leaves the app alone.

@@ -2,21 +2,36 @@
 
 #include "JournalFixture.h"
 
+#include "AIConsent.h"
+#include "AliveCardModel.h"
+#include "AppModel.h"
 #include "AuthenticityCardModel.h"
+#include "CalendarPermission.h"
+#include "CalendarScheduler.h"
+#include "FakeCalendarBackend.h"
+#include "GratitudeCardModel.h"
+#include "LiveIsland.h"
 #include "MomentumCardModel.h"
+#include "NextStepCardModel.h"
+#include "PlanClient.h"
 #include "PrayerStore.h"
 #include "Prayers.h"
+#include "Scheduling.h"
+#include "ScriptedAlertPresenter.h"
 #include "StatPresenter.h"
+#include "TasksCardModel.h"
 #include "TodayLayout.h"
 #include "TodayPageModel.h"
 #include "TodayPageParts.h"
 #include "TodayPrayerCardModel.h"
 #include "Wisdom.h"
+#include "ZovozCardModel.h"
 
 #include <QTemporaryFile>
 
 // The Today page over a day store at a moment of the day: its layout, a line of the day from three lines, the
-// streak presenter, the journal card of the journal fixture, and the cards it places.
+// streak presenter, the journal card of the journal fixture, and the cards it places (the next step's plan client on
+// a closed port, the tasks' calendar a fake one).
 struct TodayPageFixture
 {
     explicit TodayPageFixture(const QDateTime &now, const QString &localeName = QStringLiteral("en_US"))
@@ -51,10 +66,25 @@ struct TodayPageFixture
                          journal.day.clock,
                          [this](bool evening) { return std::make_unique<JournalCard>(evening, journal.services()); },
                          [this] { return slipping; }, [] { return QStringLiteral("Mira"); }, localeName}};
+    ScriptedAlertPresenter alerts;
+    AIConsent consent{journal.day.defaults, alerts};
+    PlanClient plans{journal.network, journal.day.clock, consent, journal.authoriser};
+    AppModel model{journal.day.defaults, QUrl(QStringLiteral("http://127.0.0.1:9"))};
+    LiveIsland island{journal.day.clock};
+    NextStepCardModel nextStep{
+        {*journal.day.store, journal.day.defaults, *journal.day.essence, island, plans, model, journal.day.clock}};
+    FakeCalendarBackend calendars;
+    CalendarPermission access{journal.day.defaults, alerts, calendars};
+    CalendarScheduler scheduler{calendars, access, journal.day.defaults};
+    Scheduling scheduling{{scheduler, journal.day.clock, QStringLiteral("en_US")}};
+    TasksCardModel tasks{*journal.day.store, scheduling};
+    AliveCardModel alive{*journal.day.store};
+    GratitudeCardModel gratitude{*journal.day.store};
+    ZovozCardModel zovoz{*journal.day.store};
     AuthenticityCardModel authenticity{*journal.day.store};
     MomentumCardModel momentum{*journal.day.store};
     Prayers prayers{journal.day.defaults, journal.day.clock};
     PrayerStore prayerStore{journal.day.defaults, journal.day.clock, *journal.day.store, *journal.day.essence};
     TodayPrayerCardModel prayer{{prayers, prayerStore, journal.day.defaults, journal.day.clock}};
-    TodayPageParts parts{{page, authenticity, momentum, prayer}};
+    TodayPageParts parts{{page, nextStep, tasks, alive, gratitude, zovoz, authenticity, momentum, prayer}};
 };

@@ -328,17 +328,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QString>("card");
         const QString onItsWay = u"cardOnItsWay"_s;
-        QTest::newRow("tasks") << u"tasks"_s << onItsWay;
-        QTest::newRow("alive") << u"alive"_s << onItsWay;
-        QTest::newRow("appreciate") << u"appreciate"_s << onItsWay;
+        QTest::newRow("tasks") << u"tasks"_s << u"tasksCard"_s;
+        QTest::newRow("alive") << u"alive"_s << u"aliveCard"_s;
+        QTest::newRow("appreciate") << u"appreciate"_s << u"gratitudeCard"_s;
         QTest::newRow("journal") << u"journal"_s << u"journalCard"_s;
-        QTest::newRow("zovoz") << u"zovoz"_s << onItsWay;
+        QTest::newRow("zovoz") << u"zovoz"_s << u"zovozCard"_s;
         QTest::newRow("authenticity") << u"authenticity"_s << u"authenticityCard"_s;
         QTest::newRow("inner") << u"inner"_s << onItsWay;
         QTest::newRow("essence") << u"essence"_s << onItsWay;
         QTest::newRow("momentum") << u"momentum"_s << u"momentumCard"_s;
         QTest::newRow("prayer") << u"prayer"_s << u"todayPrayerCard"_s;
-        QTest::newRow("nextStep") << u"nextStep"_s << onItsWay;
+        QTest::newRow("nextStep") << u"nextStep"_s << u"nextStepCard"_s;
         QTest::newRow("slipping") << u"slipping"_s << onItsWay;
     }
 
@@ -477,10 +477,8 @@ private Q_SLOTS:
         QFETCH(QString, open);
         const ViewSetting setting(textSize, language);
         TodayPageFixture f(at(time.hour(), time.minute()), language);
-        if (full) {
+        if (full)
             fillDay(f.store());
-            f.layout.toggle(TodayWidget::nextStep); // a built card as the focus
-        }
 
         PageViews views;
         views.add(Page::Id::Today, TodayPages::page(), f.parts);

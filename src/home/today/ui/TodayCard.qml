@@ -21,17 +21,17 @@ Item {
 
     // One entry per widget. A card still on its way shows the quiet placeholder until its view is placed here.
     readonly property var cards: ({
-        "tasks": placeholderCard,
-        "alive": placeholderCard,
-        "appreciate": placeholderCard,
+        "tasks": tasksCard,
+        "alive": aliveCard,
+        "appreciate": gratitudeCard,
         "journal": journalCard,
-        "zovoz": placeholderCard,
+        "zovoz": zovozCard,
         "authenticity": authenticityCard,
         "inner": placeholderCard,
         "essence": placeholderCard,
         "momentum": momentumCard,
         "prayer": prayerCard,
-        "nextStep": placeholderCard,
+        "nextStep": nextStepCard,
         "slipping": placeholderCard
     })
 
@@ -41,6 +41,36 @@ Item {
         sourceComponent: root.cards[root.widget] ?? placeholderCard
     }
 
+    Component {
+        id: nextStepCard
+        NextStepCard {
+            viewModel: root.parts.nextStep
+        }
+    }
+    Component {
+        id: tasksCard
+        TasksCard {
+            viewModel: root.parts.tasks
+        }
+    }
+    Component {
+        id: aliveCard
+        AliveCard {
+            viewModel: root.parts.alive
+        }
+    }
+    Component {
+        id: gratitudeCard
+        GratitudeCard {
+            viewModel: root.parts.gratitude
+        }
+    }
+    Component {
+        id: zovozCard
+        ZovozCard {
+            viewModel: root.parts.zovoz
+        }
+    }
     Component {
         id: journalCard
         Loader {
