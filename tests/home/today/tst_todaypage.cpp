@@ -445,6 +445,45 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(harness);
     }
 
+    // A task typed and ticked in the tasks card open under its row counts as done in the list's status, and is still
+    // there for a store read again from the settings, as after a restart.
+    void aTaskTypedAndTickedInPlace()
+    {
+        TodayPageFixture f(at(9, 0));
+        PageViews views;
+        views.add(Page::Id::Today, TodayPages::page(), f.parts);
+        QmlHarness harness;
+        QVERIFY2(harness.loadPage(TodayPages::page().source, views.properties(int(Page::Id::Today)), {1000, 1400}),
+                 qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *content = harness.window()->contentItem();
+        f.page.toggleRow(u"tasks"_s);
+        QQuickItem *field = nullptr;
+        QTRY_VERIFY((field = QmlHarness::visualItem(content, u"taskField0"_s)));
+        field->forceActiveFocus();
+        for (const char key : QByteArrayLiteral("Call Ana"))
+            QTest::keyClick(harness.window(), key);
+        QCOMPARE(f.store().today().tasks.value(0).text, u"Call Ana"_s);
+        QQuickItem *tick = QmlHarness::visualItem(content, u"taskTick0"_s);
+        QVERIFY(tick);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          tick->mapToScene(QPointF(tick->width() / 2, tick->height() / 2)).toPoint());
+
+        DayRowsModel &rows = *f.page.rows();
+        const int at = int(rowWidgets(rows).indexOf(u"tasks"_s));
+        // The row counts the written task as done; it is not done itself while two of the three stay open.
+        QTRY_COMPARE(rows.data(rows.index(at), DayRowsModel::StatusRole).toString(), u"1 of 1"_s);
+        QVERIFY(!rows.data(rows.index(at), DayRowsModel::DoneRole).toBool());
+        QVERIFY(QmlHarness::visualItem(content, u"todayCard-tasks"_s));
+
+        f.store().flush();
+        EssenceLedger essence(f.day().defaults, f.day().clock);
+        TodayStore again(f.day().defaults, f.day().clock, f.day().home.paths(), essence);
+        QCOMPARE(again.today().tasks.value(0), (TodayTask{u"Call Ana"_s, true}));
+        harness.unload();
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     void renders_data()
     {
         QTest::addColumn<QTime>("time");
