@@ -49,6 +49,31 @@ void fillDay(TodayStore &store)
     store.setAuthenticity(4);
 }
 
+// The page built through the registry as the home window builds it, in the view harness.
+struct PageOnScreen
+{
+    explicit PageOnScreen(TodayPageParts &parts)
+    {
+        views.add(Page::Id::Today, TodayPages::page(), parts);
+        root = harness.loadPage(TodayPages::page().source, views.properties(int(Page::Id::Today)), {1000, 1400});
+    }
+
+    QQuickItem *item(const QString &objectName) const
+    {
+        return QmlHarness::visualItem(harness.window()->contentItem(), objectName);
+    }
+    // Clicks the middle of the item.
+    void click(const QQuickItem *at)
+    {
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          at->mapToScene(QPointF(at->width() / 2, at->height() / 2)).toPoint());
+    }
+
+    PageViews views;
+    QmlHarness harness;
+    QObject *root = nullptr;
+};
+
 } // namespace
 
 class TestTodayPage : public QObject
@@ -411,38 +436,33 @@ private Q_SLOTS:
     void clicksReachThePage()
     {
         TodayPageFixture f(at(9, 0));
-        PageViews views;
-        views.add(Page::Id::Today, TodayPages::page(), f.parts);
-        QmlHarness harness;
-        QVERIFY2(harness.loadPage(TodayPages::page().source, views.properties(int(Page::Id::Today)), {1000, 1400}),
-                 qPrintable(harness.warningText()));
-        QTRY_VERIFY(harness.window()->isExposed());
-        QQuickItem *content = harness.window()->contentItem();
+        PageOnScreen page(f.parts);
+        QVERIFY2(page.root, qPrintable(page.harness.warningText()));
+        QTRY_VERIFY(page.harness.window()->isExposed());
         const auto click = [&](const QString &objectName) {
-            QQuickItem *item = QmlHarness::visualItem(content, objectName);
+            QQuickItem *item = page.item(objectName);
             QVERIFY2(item, qPrintable(objectName));
             QTRY_VERIFY(item->height() > 0);
-            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
+            page.click(item);
         };
 
         click(u"eyebrowButton"_s);
         QTRY_COMPARE(f.stats.kind(), std::optional(StatPresenter::StatKind::Streak));
         click(u"figureButton"_s);
         QTRY_COMPARE(f.day().defaults.text(Page::key), std::optional(u"chat"_s));
-        QCOMPARE(QmlHarness::toolTip(QmlHarness::visualItem(content, u"figureButton"_s)), u"Talk to Mira"_s);
+        QCOMPARE(QmlHarness::toolTip(page.item(u"figureButton"_s)), u"Talk to Mira"_s);
         click(u"row-tasks"_s);
-        QTRY_VERIFY(QmlHarness::visualItem(content, u"todayCard-tasks"_s));
+        QTRY_VERIFY(page.item(u"todayCard-tasks"_s));
         QCOMPARE(f.page.list().open(), std::optional(TodayWidget::tasks));
         click(u"showAllButton"_s);
         QTRY_VERIFY(f.page.list().showAll());
-        QTRY_VERIFY(QmlHarness::visualItem(content, u"row-essence"_s));
+        QTRY_VERIFY(page.item(u"row-essence"_s));
         const QString first = f.page.wisdomText();
         f.draw = 0.9;
         click(u"anotherLine"_s);
         QTRY_VERIFY(f.page.wisdomText() != first);
-        harness.unload();
-        VERIFY_NO_QML_WARNINGS(harness);
+        page.harness.unload();
+        VERIFY_NO_QML_WARNINGS(page.harness);
     }
 
     // A task typed and ticked in the tasks card open under its row counts as done in the list's status, and is still
@@ -450,38 +470,33 @@ private Q_SLOTS:
     void aTaskTypedAndTickedInPlace()
     {
         TodayPageFixture f(at(9, 0));
-        PageViews views;
-        views.add(Page::Id::Today, TodayPages::page(), f.parts);
-        QmlHarness harness;
-        QVERIFY2(harness.loadPage(TodayPages::page().source, views.properties(int(Page::Id::Today)), {1000, 1400}),
-                 qPrintable(harness.warningText()));
-        QTRY_VERIFY(harness.window()->isExposed());
-        QQuickItem *content = harness.window()->contentItem();
+        PageOnScreen page(f.parts);
+        QVERIFY2(page.root, qPrintable(page.harness.warningText()));
+        QTRY_VERIFY(page.harness.window()->isExposed());
         f.page.toggleRow(u"tasks"_s);
         QQuickItem *field = nullptr;
-        QTRY_VERIFY((field = QmlHarness::visualItem(content, u"taskField0"_s)));
+        QTRY_VERIFY((field = page.item(u"taskField0"_s)));
         field->forceActiveFocus();
         for (const char key : QByteArrayLiteral("Call Ana"))
-            QTest::keyClick(harness.window(), key);
+            QTest::keyClick(page.harness.window(), key);
         QCOMPARE(f.store().today().tasks.value(0).text, u"Call Ana"_s);
-        QQuickItem *tick = QmlHarness::visualItem(content, u"taskTick0"_s);
+        QQuickItem *tick = page.item(u"taskTick0"_s);
         QVERIFY(tick);
-        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
-                          tick->mapToScene(QPointF(tick->width() / 2, tick->height() / 2)).toPoint());
+        page.click(tick);
 
         DayRowsModel &rows = *f.page.rows();
         const int at = int(rowWidgets(rows).indexOf(u"tasks"_s));
         // The row counts the written task as done; it is not done itself while two of the three stay open.
         QTRY_COMPARE(rows.data(rows.index(at), DayRowsModel::StatusRole).toString(), u"1 of 1"_s);
         QVERIFY(!rows.data(rows.index(at), DayRowsModel::DoneRole).toBool());
-        QVERIFY(QmlHarness::visualItem(content, u"todayCard-tasks"_s));
+        QVERIFY(page.item(u"todayCard-tasks"_s));
 
         f.store().flush();
         EssenceLedger essence(f.day().defaults, f.day().clock);
         TodayStore again(f.day().defaults, f.day().clock, f.day().home.paths(), essence);
         QCOMPARE(again.today().tasks.value(0), (TodayTask{u"Call Ana"_s, true}));
-        harness.unload();
-        VERIFY_NO_QML_WARNINGS(harness);
+        page.harness.unload();
+        VERIFY_NO_QML_WARNINGS(page.harness);
     }
 
     void renders_data()
@@ -519,12 +534,9 @@ private Q_SLOTS:
         if (full)
             fillDay(f.store());
 
-        PageViews views;
-        views.add(Page::Id::Today, TodayPages::page(), f.parts);
-        QmlHarness harness;
-        QObject *root =
-            harness.loadPage(TodayPages::page().source, views.properties(int(Page::Id::Today)), {1000, 1400});
-        QVERIFY2(root, qPrintable(harness.warningText()));
+        PageOnScreen page(f.parts);
+        QmlHarness &harness = page.harness;
+        QVERIFY2(page.root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
         QVERIFY(f.page.ticking());
