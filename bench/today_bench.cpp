@@ -10,11 +10,15 @@
 #include "AuthenticityCardModel.h"
 #include "CalendarPermission.h"
 #include "CalendarScheduler.h"
+#include "ChatClient.h"
+#include "ChatContext.h"
+#include "ChatStore.h"
 #include "FakeCalendarBackend.h"
 #include "GratitudeCardModel.h"
 #include "BenchRecords.h"
 #include "Clock.h"
 #include "DesignSystem.h"
+#include "EssenceCardModel.h"
 #include "EssenceLedger.h"
 #include "FakeMotionSettings.h"
 #include "HabitStore.h"
@@ -22,6 +26,7 @@
 #include "JournalCard.h"
 #include "KeptDays.h"
 #include "LiveIsland.h"
+#include "MemoryKeychain.h"
 #include "MomentumCardModel.h"
 #include "NextStepCardModel.h"
 #include "PageBench.h"
@@ -35,6 +40,8 @@
 #include "RequestAuthoriser.h"
 #include "Scheduling.h"
 #include "ScriptedAlertPresenter.h"
+#include "SlippingCardModel.h"
+#include "SpaneCardModel.h"
 #include "SpeechOutput.h"
 #include "SqliteDefaults.h"
 #include "StatPresenter.h"
@@ -146,6 +153,14 @@ int main(int argc, char **argv)
     AliveCardModel alive(days);
     GratitudeCardModel gratitude(days);
     ZovozCardModel zovoz(days);
+    SpaneCardModel inner(days);
+    EssenceCardModel essenceCard(essence);
+    // The slipping card's conversations: an empty vault in the temporary home.
+    MemoryKeychain keychain;
+    ChatContext context;
+    ChatClient chatClient(network, clock, authoriser, QUrl(u"http://127.0.0.1:9"_s));
+    ChatStore chat({defaults, clock, keychain, rig.home.paths().appData(), consent, context, chatClient});
+    SlippingCardModel slipping({days, commitments, kept, clock, wisdom, chat, defaults});
 
     QQuickWindow window;
     window.resize(1000, 1100);
@@ -153,9 +168,10 @@ int main(int argc, char **argv)
     timer.start();
     TodayPageModel page({layout, days, essence, wisdom, stats, defaults, clock,
                          [&](bool evening) { return journal.card(evening, days, clock); },
-                         [&] { return TodaySlipping::count(days, kept, commitments, clock.now(), u"en_US"_s); },
+                         [&] { return TodaySlipping::items(days, kept, commitments, clock.now(), u"en_US"_s).size(); },
                          [] { return u"Vellmora"_s; }, u"en_US"_s});
-    TodayPageParts parts({page, nextStep, tasks, alive, gratitude, zovoz, authenticity, momentum, prayer});
+    TodayPageParts parts(
+        {page, nextStep, tasks, alive, gratitude, zovoz, authenticity, inner, essenceCard, momentum, prayer, slipping});
     const std::unique_ptr<QObject> view = showPage(rig.engine, window, TodayPages::page().source, &parts);
     if (!view)
         return 1;

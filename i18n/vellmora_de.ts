@@ -7594,6 +7594,130 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="Good">
+        <source></source>
+        <translation>Gut</translation>
+    </message>
+    <message id="Pleasant">
+        <source></source>
+        <translation>Angenehm</translation>
+    </message>
+    <message id="Happy">
+        <source></source>
+        <translation>Glücklich</translation>
+    </message>
+    <message id="Joyful">
+        <source></source>
+        <translation>Freudig</translation>
+    </message>
+    <message id="Contented">
+        <source></source>
+        <translation>Zufrieden</translation>
+    </message>
+    <message id="Bad">
+        <source></source>
+        <translation>Schlecht</translation>
+    </message>
+    <message id="Unpleasant">
+        <source></source>
+        <translation>Unangenehm</translation>
+    </message>
+    <message id="Sad">
+        <source></source>
+        <translation>Traurig</translation>
+    </message>
+    <message id="Afraid">
+        <source></source>
+        <translation>Ängstlich</translation>
+    </message>
+    <message id="Angry">
+        <source></source>
+        <translation>Wütend</translation>
+    </message>
+    <message id="Rarely">
+        <source></source>
+        <translation>Selten</translation>
+    </message>
+    <message id="Sometimes">
+        <source></source>
+        <translation>Manchmal</translation>
+    </message>
+    <message id="Often">
+        <source></source>
+        <translation>Oft</translation>
+    </message>
+    <message id="Very often">
+        <source></source>
+        <translation>Sehr oft</translation>
+    </message>
+    <message id="Positive %lld/30">
+        <source></source>
+        <translation>Positiv %lld/30</translation>
+    </message>
+    <message id="Negative %lld/30">
+        <source></source>
+        <translation>Negativ %lld/30</translation>
+    </message>
+    <message id="+%lld">
+        <source></source>
+        <translation>+%lld</translation>
+    </message>
+    <message id="balance">
+        <source></source>
+        <translation>Bilanz</translation>
+    </message>
+    <message id="Retake">
+        <source></source>
+        <translation>Noch einmal</translation>
+    </message>
+    <message id="12 quick questions about how often you&apos;ve felt good and bad over the past four weeks.">
+        <source></source>
+        <translation>12 kurze Fragen dazu, wie oft du dich in den letzten vier Wochen gut und schlecht gefühlt hast.</translation>
+    </message>
+    <message id="Check my inner world">
+        <source></source>
+        <translation>Meine Innenwelt prüfen</translation>
+    </message>
+    <message id="A well-being questionnaire (Diener, 2009), not an energy or frequency reading.">
+        <source></source>
+        <translation>Ein Fragebogen zum Wohlbefinden (Diener, 2009), keine Energie- oder Frequenzmessung.</translation>
+    </message>
+    <message id="Over the past four weeks, how often did you feel…">
+        <source></source>
+        <translation>Wie oft hast du dich in den letzten vier Wochen so gefühlt…</translation>
+    </message>
+    <message id="See my balance">
+        <source></source>
+        <translation>Meine Bilanz zeigen</translation>
+    </message>
+    <message id="Dusa · Action">
+        <source></source>
+        <translation>Dusa · Handeln</translation>
+    </message>
+    <message id="Orlin · Awareness">
+        <source></source>
+        <translation>Orlin · Bewusstsein</translation>
+    </message>
+    <message id="Earn by asking, choosing redirects, checking in, finishing tasks and keeping locks.">
+        <source></source>
+        <translation>Verdiene sie, indem du fragst, Umleitungen wählst, eincheckst, Aufgaben erledigst und Sperren hältst.</translation>
+    </message>
+    <message id="+%lld · %@">
+        <source></source>
+        <translation>+%lld · %@</translation>
+    </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Wo du nachlässt · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Nichts lässt nach. Bleib im Rhythmus.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Jetzt beheben</translation>
+    </message>
     <message id="Good afternoon.">
         <source></source>
         <translation>Guten Tag.</translation>

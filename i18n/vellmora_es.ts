@@ -7594,6 +7594,130 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="Good">
+        <source></source>
+        <translation>Bien</translation>
+    </message>
+    <message id="Pleasant">
+        <source></source>
+        <translation>Agradable</translation>
+    </message>
+    <message id="Happy">
+        <source></source>
+        <translation>Feliz</translation>
+    </message>
+    <message id="Joyful">
+        <source></source>
+        <translation>Alegre</translation>
+    </message>
+    <message id="Contented">
+        <source></source>
+        <translation>Satisfecho</translation>
+    </message>
+    <message id="Bad">
+        <source></source>
+        <translation>Mal</translation>
+    </message>
+    <message id="Unpleasant">
+        <source></source>
+        <translation>Desagradable</translation>
+    </message>
+    <message id="Sad">
+        <source></source>
+        <translation>Triste</translation>
+    </message>
+    <message id="Afraid">
+        <source></source>
+        <translation>Con miedo</translation>
+    </message>
+    <message id="Angry">
+        <source></source>
+        <translation>Enfadado</translation>
+    </message>
+    <message id="Rarely">
+        <source></source>
+        <translation>Rara vez</translation>
+    </message>
+    <message id="Sometimes">
+        <source></source>
+        <translation>A veces</translation>
+    </message>
+    <message id="Often">
+        <source></source>
+        <translation>A menudo</translation>
+    </message>
+    <message id="Very often">
+        <source></source>
+        <translation>Muy a menudo</translation>
+    </message>
+    <message id="Positive %lld/30">
+        <source></source>
+        <translation>Positivo %lld/30</translation>
+    </message>
+    <message id="Negative %lld/30">
+        <source></source>
+        <translation>Negativo %lld/30</translation>
+    </message>
+    <message id="+%lld">
+        <source></source>
+        <translation>+%lld</translation>
+    </message>
+    <message id="balance">
+        <source></source>
+        <translation>balance</translation>
+    </message>
+    <message id="Retake">
+        <source></source>
+        <translation>Repetir</translation>
+    </message>
+    <message id="12 quick questions about how often you&apos;ve felt good and bad over the past four weeks.">
+        <source></source>
+        <translation>12 preguntas rápidas sobre con qué frecuencia te has sentido bien y mal en las últimas cuatro semanas.</translation>
+    </message>
+    <message id="Check my inner world">
+        <source></source>
+        <translation>Revisar mi mundo interior</translation>
+    </message>
+    <message id="A well-being questionnaire (Diener, 2009), not an energy or frequency reading.">
+        <source></source>
+        <translation>Un cuestionario de bienestar (Diener, 2009), no una lectura de energía ni de frecuencia.</translation>
+    </message>
+    <message id="Over the past four weeks, how often did you feel…">
+        <source></source>
+        <translation>En las últimas cuatro semanas, ¿con qué frecuencia te sentiste…</translation>
+    </message>
+    <message id="See my balance">
+        <source></source>
+        <translation>Ver mi balance</translation>
+    </message>
+    <message id="Dusa · Action">
+        <source></source>
+        <translation>Dusa · Acción</translation>
+    </message>
+    <message id="Orlin · Awareness">
+        <source></source>
+        <translation>Orlin · Conciencia</translation>
+    </message>
+    <message id="Earn by asking, choosing redirects, checking in, finishing tasks and keeping locks.">
+        <source></source>
+        <translation>Gana preguntando, eligiendo redirecciones, haciendo check-in, terminando tareas y manteniendo bloqueos.</translation>
+    </message>
+    <message id="+%lld · %@">
+        <source></source>
+        <translation>+%lld · %@</translation>
+    </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Dónde estás flaqueando · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Nada está flaqueando. Mantén el ritmo.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Arréglalo ahora</translation>
+    </message>
     <message id="Good afternoon.">
         <source></source>
         <translation>Buenas tardes.</translation>

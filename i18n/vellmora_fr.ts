@@ -7594,6 +7594,130 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="Good">
+        <source></source>
+        <translation>Bien</translation>
+    </message>
+    <message id="Pleasant">
+        <source></source>
+        <translation>Agréable</translation>
+    </message>
+    <message id="Happy">
+        <source></source>
+        <translation>Heureux</translation>
+    </message>
+    <message id="Joyful">
+        <source></source>
+        <translation>Joyeux</translation>
+    </message>
+    <message id="Contented">
+        <source></source>
+        <translation>Content</translation>
+    </message>
+    <message id="Bad">
+        <source></source>
+        <translation>Mal</translation>
+    </message>
+    <message id="Unpleasant">
+        <source></source>
+        <translation>Désagréable</translation>
+    </message>
+    <message id="Sad">
+        <source></source>
+        <translation>Triste</translation>
+    </message>
+    <message id="Afraid">
+        <source></source>
+        <translation>Effrayé</translation>
+    </message>
+    <message id="Angry">
+        <source></source>
+        <translation>En colère</translation>
+    </message>
+    <message id="Rarely">
+        <source></source>
+        <translation>Rarement</translation>
+    </message>
+    <message id="Sometimes">
+        <source></source>
+        <translation>Parfois</translation>
+    </message>
+    <message id="Often">
+        <source></source>
+        <translation>Souvent</translation>
+    </message>
+    <message id="Very often">
+        <source></source>
+        <translation>Très souvent</translation>
+    </message>
+    <message id="Positive %lld/30">
+        <source></source>
+        <translation>Positif %lld/30</translation>
+    </message>
+    <message id="Negative %lld/30">
+        <source></source>
+        <translation>Négatif %lld/30</translation>
+    </message>
+    <message id="+%lld">
+        <source></source>
+        <translation>+%lld</translation>
+    </message>
+    <message id="balance">
+        <source></source>
+        <translation>équilibre</translation>
+    </message>
+    <message id="Retake">
+        <source></source>
+        <translation>Refaire</translation>
+    </message>
+    <message id="12 quick questions about how often you&apos;ve felt good and bad over the past four weeks.">
+        <source></source>
+        <translation>12 questions rapides sur la fréquence à laquelle vous vous êtes senti bien ou mal ces quatre dernières semaines.</translation>
+    </message>
+    <message id="Check my inner world">
+        <source></source>
+        <translation>Sonder mon monde intérieur</translation>
+    </message>
+    <message id="A well-being questionnaire (Diener, 2009), not an energy or frequency reading.">
+        <source></source>
+        <translation>Un questionnaire de bien-être (Diener, 2009), pas une mesure d’énergie ou de fréquence.</translation>
+    </message>
+    <message id="Over the past four weeks, how often did you feel…">
+        <source></source>
+        <translation>Ces quatre dernières semaines, à quelle fréquence vous êtes-vous senti…</translation>
+    </message>
+    <message id="See my balance">
+        <source></source>
+        <translation>Voir mon équilibre</translation>
+    </message>
+    <message id="Dusa · Action">
+        <source></source>
+        <translation>Dusa · Action</translation>
+    </message>
+    <message id="Orlin · Awareness">
+        <source></source>
+        <translation>Orlin · Conscience</translation>
+    </message>
+    <message id="Earn by asking, choosing redirects, checking in, finishing tasks and keeping locks.">
+        <source></source>
+        <translation>Gagnez-en en posant des questions, en choisissant des redirections, en faisant le point, en terminant des tâches et en tenant vos verrous.</translation>
+    </message>
+    <message id="+%lld · %@">
+        <source></source>
+        <translation>+%lld · %@</translation>
+    </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Là où tu flanches · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Rien ne flanche. Garde le rythme.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Corriger maintenant</translation>
+    </message>
     <message id="Good afternoon.">
         <source></source>
         <translation>Bon après-midi.</translation>

@@ -7594,6 +7594,130 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="Good">
+        <source></source>
+        <translation>अच्छा</translation>
+    </message>
+    <message id="Pleasant">
+        <source></source>
+        <translation>सुखद</translation>
+    </message>
+    <message id="Happy">
+        <source></source>
+        <translation>ख़ुश</translation>
+    </message>
+    <message id="Joyful">
+        <source></source>
+        <translation>आनंदित</translation>
+    </message>
+    <message id="Contented">
+        <source></source>
+        <translation>संतुष्ट</translation>
+    </message>
+    <message id="Bad">
+        <source></source>
+        <translation>बुरा</translation>
+    </message>
+    <message id="Unpleasant">
+        <source></source>
+        <translation>असुखद</translation>
+    </message>
+    <message id="Sad">
+        <source></source>
+        <translation>उदास</translation>
+    </message>
+    <message id="Afraid">
+        <source></source>
+        <translation>डरा हुआ</translation>
+    </message>
+    <message id="Angry">
+        <source></source>
+        <translation>ग़ुस्सा</translation>
+    </message>
+    <message id="Rarely">
+        <source></source>
+        <translation>शायद ही कभी</translation>
+    </message>
+    <message id="Sometimes">
+        <source></source>
+        <translation>कभी-कभी</translation>
+    </message>
+    <message id="Often">
+        <source></source>
+        <translation>अक्सर</translation>
+    </message>
+    <message id="Very often">
+        <source></source>
+        <translation>बहुत बार</translation>
+    </message>
+    <message id="Positive %lld/30">
+        <source></source>
+        <translation>सकारात्मक %lld/30</translation>
+    </message>
+    <message id="Negative %lld/30">
+        <source></source>
+        <translation>नकारात्मक %lld/30</translation>
+    </message>
+    <message id="+%lld">
+        <source></source>
+        <translation>+%lld</translation>
+    </message>
+    <message id="balance">
+        <source></source>
+        <translation>संतुलन</translation>
+    </message>
+    <message id="Retake">
+        <source></source>
+        <translation>फिर से करो</translation>
+    </message>
+    <message id="12 quick questions about how often you&apos;ve felt good and bad over the past four weeks.">
+        <source></source>
+        <translation>12 छोटे सवाल कि पिछले चार हफ़्तों में तुमने कितनी बार अच्छा और बुरा महसूस किया।</translation>
+    </message>
+    <message id="Check my inner world">
+        <source></source>
+        <translation>मेरी अंदरूनी दुनिया जाँचो</translation>
+    </message>
+    <message id="A well-being questionnaire (Diener, 2009), not an energy or frequency reading.">
+        <source></source>
+        <translation>एक भलाई प्रश्नावली (Diener, 2009), ऊर्जा या फ़्रीक्वेंसी की रीडिंग नहीं।</translation>
+    </message>
+    <message id="Over the past four weeks, how often did you feel…">
+        <source></source>
+        <translation>पिछले चार हफ़्तों में तुमने कितनी बार महसूस किया…</translation>
+    </message>
+    <message id="See my balance">
+        <source></source>
+        <translation>मेरा संतुलन देखो</translation>
+    </message>
+    <message id="Dusa · Action">
+        <source></source>
+        <translation>Dusa · कर्म</translation>
+    </message>
+    <message id="Orlin · Awareness">
+        <source></source>
+        <translation>Orlin · जागरूकता</translation>
+    </message>
+    <message id="Earn by asking, choosing redirects, checking in, finishing tasks and keeping locks.">
+        <source></source>
+        <translation>सवाल पूछकर, रीडायरेक्ट चुनकर, चेक-इन करके, काम पूरे करके और लॉक निभाकर कमाओ।</translation>
+    </message>
+    <message id="+%lld · %@">
+        <source></source>
+        <translation>+%lld · %@</translation>
+    </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>आप कहाँ फिसल रहे हैं · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>कुछ भी नहीं फिसल रहा। यही लय बनाए रखो।</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>अभी ठीक करो</translation>
+    </message>
     <message id="Good afternoon.">
         <source></source>
         <translation>शुभ दोपहर।</translation>

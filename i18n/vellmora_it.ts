@@ -7594,6 +7594,130 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="Good">
+        <source></source>
+        <translation>Bene</translation>
+    </message>
+    <message id="Pleasant">
+        <source></source>
+        <translation>Piacevole</translation>
+    </message>
+    <message id="Happy">
+        <source></source>
+        <translation>Felice</translation>
+    </message>
+    <message id="Joyful">
+        <source></source>
+        <translation>Gioioso</translation>
+    </message>
+    <message id="Contented">
+        <source></source>
+        <translation>Appagato</translation>
+    </message>
+    <message id="Bad">
+        <source></source>
+        <translation>Male</translation>
+    </message>
+    <message id="Unpleasant">
+        <source></source>
+        <translation>Spiacevole</translation>
+    </message>
+    <message id="Sad">
+        <source></source>
+        <translation>Triste</translation>
+    </message>
+    <message id="Afraid">
+        <source></source>
+        <translation>Impaurito</translation>
+    </message>
+    <message id="Angry">
+        <source></source>
+        <translation>Arrabbiato</translation>
+    </message>
+    <message id="Rarely">
+        <source></source>
+        <translation>Raramente</translation>
+    </message>
+    <message id="Sometimes">
+        <source></source>
+        <translation>A volte</translation>
+    </message>
+    <message id="Often">
+        <source></source>
+        <translation>Spesso</translation>
+    </message>
+    <message id="Very often">
+        <source></source>
+        <translation>Molto spesso</translation>
+    </message>
+    <message id="Positive %lld/30">
+        <source></source>
+        <translation>Positivo %lld/30</translation>
+    </message>
+    <message id="Negative %lld/30">
+        <source></source>
+        <translation>Negativo %lld/30</translation>
+    </message>
+    <message id="+%lld">
+        <source></source>
+        <translation>+%lld</translation>
+    </message>
+    <message id="balance">
+        <source></source>
+        <translation>bilancio</translation>
+    </message>
+    <message id="Retake">
+        <source></source>
+        <translation>Rifai</translation>
+    </message>
+    <message id="12 quick questions about how often you&apos;ve felt good and bad over the past four weeks.">
+        <source></source>
+        <translation>12 domande veloci su quanto spesso ti sei sentito bene e male nelle ultime quattro settimane.</translation>
+    </message>
+    <message id="Check my inner world">
+        <source></source>
+        <translation>Guarda il mio mondo interiore</translation>
+    </message>
+    <message id="A well-being questionnaire (Diener, 2009), not an energy or frequency reading.">
+        <source></source>
+        <translation>Un questionario sul benessere (Diener, 2009), non una lettura di energia o di frequenza.</translation>
+    </message>
+    <message id="Over the past four weeks, how often did you feel…">
+        <source></source>
+        <translation>Nelle ultime quattro settimane, quanto spesso ti sei sentito…</translation>
+    </message>
+    <message id="See my balance">
+        <source></source>
+        <translation>Vedi il mio bilancio</translation>
+    </message>
+    <message id="Dusa · Action">
+        <source></source>
+        <translation>Dusa · Azione</translation>
+    </message>
+    <message id="Orlin · Awareness">
+        <source></source>
+        <translation>Orlin · Consapevolezza</translation>
+    </message>
+    <message id="Earn by asking, choosing redirects, checking in, finishing tasks and keeping locks.">
+        <source></source>
+        <translation>Guadagnala facendo domande, scegliendo reindirizzamenti, facendo il check-in, finendo le attività e mantenendo i blocchi.</translation>
+    </message>
+    <message id="+%lld · %@">
+        <source></source>
+        <translation>+%lld · %@</translation>
+    </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Dove stai cedendo · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Niente sta cedendo. Mantieni il ritmo.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Sistemalo ora</translation>
+    </message>
     <message id="Good afternoon.">
         <source></source>
         <translation>Buon pomeriggio.</translation>

@@ -7583,6 +7583,130 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="Good">
+        <source></source>
+        <translation>よい</translation>
+    </message>
+    <message id="Pleasant">
+        <source></source>
+        <translation>心地よい</translation>
+    </message>
+    <message id="Happy">
+        <source></source>
+        <translation>幸せ</translation>
+    </message>
+    <message id="Joyful">
+        <source></source>
+        <translation>喜び</translation>
+    </message>
+    <message id="Contented">
+        <source></source>
+        <translation>満ち足りた</translation>
+    </message>
+    <message id="Bad">
+        <source></source>
+        <translation>悪い</translation>
+    </message>
+    <message id="Unpleasant">
+        <source></source>
+        <translation>不快</translation>
+    </message>
+    <message id="Sad">
+        <source></source>
+        <translation>悲しい</translation>
+    </message>
+    <message id="Afraid">
+        <source></source>
+        <translation>怖い</translation>
+    </message>
+    <message id="Angry">
+        <source></source>
+        <translation>怒り</translation>
+    </message>
+    <message id="Rarely">
+        <source></source>
+        <translation>めったにない</translation>
+    </message>
+    <message id="Sometimes">
+        <source></source>
+        <translation>ときどき</translation>
+    </message>
+    <message id="Often">
+        <source></source>
+        <translation>よくある</translation>
+    </message>
+    <message id="Very often">
+        <source></source>
+        <translation>とてもよくある</translation>
+    </message>
+    <message id="Positive %lld/30">
+        <source></source>
+        <translation>ポジティブ %lld/30</translation>
+    </message>
+    <message id="Negative %lld/30">
+        <source></source>
+        <translation>ネガティブ %lld/30</translation>
+    </message>
+    <message id="+%lld">
+        <source></source>
+        <translation>+%lld</translation>
+    </message>
+    <message id="balance">
+        <source></source>
+        <translation>バランス</translation>
+    </message>
+    <message id="Retake">
+        <source></source>
+        <translation>もう一度</translation>
+    </message>
+    <message id="12 quick questions about how often you&apos;ve felt good and bad over the past four weeks.">
+        <source></source>
+        <translation>この4週間で、気分がよかったとき・悪かったときがどれくらいあったかを尋ねる12の短い質問。</translation>
+    </message>
+    <message id="Check my inner world">
+        <source></source>
+        <translation>内なる世界をチェック</translation>
+    </message>
+    <message id="A well-being questionnaire (Diener, 2009), not an energy or frequency reading.">
+        <source></source>
+        <translation>ウェルビーイングの質問票（Diener, 2009）であり、エネルギーや周波数の測定ではありません。</translation>
+    </message>
+    <message id="Over the past four weeks, how often did you feel…">
+        <source></source>
+        <translation>この4週間で、どれくらいの頻度で感じましたか…</translation>
+    </message>
+    <message id="See my balance">
+        <source></source>
+        <translation>バランスを見る</translation>
+    </message>
+    <message id="Dusa · Action">
+        <source></source>
+        <translation>Dusa · 行動</translation>
+    </message>
+    <message id="Orlin · Awareness">
+        <source></source>
+        <translation>Orlin · 気づき</translation>
+    </message>
+    <message id="Earn by asking, choosing redirects, checking in, finishing tasks and keeping locks.">
+        <source></source>
+        <translation>質問する、リダイレクトを選ぶ、チェックインする、タスクを終える、ロックを守ることで貯まります。</translation>
+    </message>
+    <message id="+%lld · %@">
+        <source></source>
+        <translation>+%lld · %@</translation>
+    </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>つまずいているところ · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>つまずきはありません。このリズムを続けましょう。</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>今すぐ直す</translation>
+    </message>
     <message id="Good afternoon.">
         <source></source>
         <translation>こんにちは。</translation>

@@ -7594,6 +7594,130 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="Good">
+        <source></source>
+        <translation>ਚੰਗਾ</translation>
+    </message>
+    <message id="Pleasant">
+        <source></source>
+        <translation>ਸੁਹਾਵਣਾ</translation>
+    </message>
+    <message id="Happy">
+        <source></source>
+        <translation>ਖ਼ੁਸ਼</translation>
+    </message>
+    <message id="Joyful">
+        <source></source>
+        <translation>ਅਨੰਦਿਤ</translation>
+    </message>
+    <message id="Contented">
+        <source></source>
+        <translation>ਸੰਤੁਸ਼ਟ</translation>
+    </message>
+    <message id="Bad">
+        <source></source>
+        <translation>ਬੁਰਾ</translation>
+    </message>
+    <message id="Unpleasant">
+        <source></source>
+        <translation>ਕੋਝਾ</translation>
+    </message>
+    <message id="Sad">
+        <source></source>
+        <translation>ਉਦਾਸ</translation>
+    </message>
+    <message id="Afraid">
+        <source></source>
+        <translation>ਡਰਿਆ ਹੋਇਆ</translation>
+    </message>
+    <message id="Angry">
+        <source></source>
+        <translation>ਗੁੱਸੇ</translation>
+    </message>
+    <message id="Rarely">
+        <source></source>
+        <translation>ਕਦੇ-ਕਦਾਈਂ</translation>
+    </message>
+    <message id="Sometimes">
+        <source></source>
+        <translation>ਕਦੇ-ਕਦੇ</translation>
+    </message>
+    <message id="Often">
+        <source></source>
+        <translation>ਅਕਸਰ</translation>
+    </message>
+    <message id="Very often">
+        <source></source>
+        <translation>ਬਹੁਤ ਵਾਰ</translation>
+    </message>
+    <message id="Positive %lld/30">
+        <source></source>
+        <translation>ਸਕਾਰਾਤਮਕ %lld/30</translation>
+    </message>
+    <message id="Negative %lld/30">
+        <source></source>
+        <translation>ਨਕਾਰਾਤਮਕ %lld/30</translation>
+    </message>
+    <message id="+%lld">
+        <source></source>
+        <translation>+%lld</translation>
+    </message>
+    <message id="balance">
+        <source></source>
+        <translation>ਸੰਤੁਲਨ</translation>
+    </message>
+    <message id="Retake">
+        <source></source>
+        <translation>ਦੁਬਾਰਾ ਕਰੋ</translation>
+    </message>
+    <message id="12 quick questions about how often you&apos;ve felt good and bad over the past four weeks.">
+        <source></source>
+        <translation>12 ਛੋਟੇ ਸਵਾਲ ਕਿ ਪਿਛਲੇ ਚਾਰ ਹਫ਼ਤਿਆਂ ਵਿੱਚ ਤੁਸੀਂ ਕਿੰਨੀ ਵਾਰ ਚੰਗਾ ਅਤੇ ਬੁਰਾ ਮਹਿਸੂਸ ਕੀਤਾ।</translation>
+    </message>
+    <message id="Check my inner world">
+        <source></source>
+        <translation>ਮੇਰੀ ਅੰਦਰਲੀ ਦੁਨੀਆ ਜਾਂਚੋ</translation>
+    </message>
+    <message id="A well-being questionnaire (Diener, 2009), not an energy or frequency reading.">
+        <source></source>
+        <translation>ਇੱਕ ਤੰਦਰੁਸਤੀ ਪ੍ਰਸ਼ਨਾਵਲੀ (Diener, 2009), ਊਰਜਾ ਜਾਂ ਫ੍ਰੀਕੁਐਂਸੀ ਦੀ ਰੀਡਿੰਗ ਨਹੀਂ।</translation>
+    </message>
+    <message id="Over the past four weeks, how often did you feel…">
+        <source></source>
+        <translation>ਪਿਛਲੇ ਚਾਰ ਹਫ਼ਤਿਆਂ ਵਿੱਚ ਤੁਸੀਂ ਕਿੰਨੀ ਵਾਰ ਮਹਿਸੂਸ ਕੀਤਾ…</translation>
+    </message>
+    <message id="See my balance">
+        <source></source>
+        <translation>ਮੇਰਾ ਸੰਤੁਲਨ ਵੇਖੋ</translation>
+    </message>
+    <message id="Dusa · Action">
+        <source></source>
+        <translation>Dusa · ਕਰਮ</translation>
+    </message>
+    <message id="Orlin · Awareness">
+        <source></source>
+        <translation>Orlin · ਜਾਗਰੂਕਤਾ</translation>
+    </message>
+    <message id="Earn by asking, choosing redirects, checking in, finishing tasks and keeping locks.">
+        <source></source>
+        <translation>ਸਵਾਲ ਪੁੱਛ ਕੇ, ਰੀਡਾਇਰੈਕਟ ਚੁਣ ਕੇ, ਚੈੱਕ-ਇਨ ਕਰਕੇ, ਕੰਮ ਪੂਰੇ ਕਰਕੇ ਅਤੇ ਲੌਕ ਨਿਭਾ ਕੇ ਕਮਾਓ।</translation>
+    </message>
+    <message id="+%lld · %@">
+        <source></source>
+        <translation>+%lld · %@</translation>
+    </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕਿੱਥੇ ਫਿਸਲ ਰਹੇ ਹੋ · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>ਕੁਝ ਵੀ ਨਹੀਂ ਫਿਸਲ ਰਿਹਾ। ਇਹੀ ਲੈਅ ਬਣਾਈ ਰੱਖੋ।</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>ਹੁਣੇ ਠੀਕ ਕਰੋ</translation>
+    </message>
     <message id="Good afternoon.">
         <source></source>
         <translation>ਸ਼ੁਭ ਦੁਪਹਿਰ।</translation>

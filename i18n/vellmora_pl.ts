@@ -7605,6 +7605,130 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="Good">
+        <source></source>
+        <translation>Dobrze</translation>
+    </message>
+    <message id="Pleasant">
+        <source></source>
+        <translation>Przyjemnie</translation>
+    </message>
+    <message id="Happy">
+        <source></source>
+        <translation>Szczęśliwy</translation>
+    </message>
+    <message id="Joyful">
+        <source></source>
+        <translation>Radosny</translation>
+    </message>
+    <message id="Contented">
+        <source></source>
+        <translation>Zadowolony</translation>
+    </message>
+    <message id="Bad">
+        <source></source>
+        <translation>Źle</translation>
+    </message>
+    <message id="Unpleasant">
+        <source></source>
+        <translation>Nieprzyjemnie</translation>
+    </message>
+    <message id="Sad">
+        <source></source>
+        <translation>Smutny</translation>
+    </message>
+    <message id="Afraid">
+        <source></source>
+        <translation>Przestraszony</translation>
+    </message>
+    <message id="Angry">
+        <source></source>
+        <translation>Zły</translation>
+    </message>
+    <message id="Rarely">
+        <source></source>
+        <translation>Rzadko</translation>
+    </message>
+    <message id="Sometimes">
+        <source></source>
+        <translation>Czasami</translation>
+    </message>
+    <message id="Often">
+        <source></source>
+        <translation>Często</translation>
+    </message>
+    <message id="Very often">
+        <source></source>
+        <translation>Bardzo często</translation>
+    </message>
+    <message id="Positive %lld/30">
+        <source></source>
+        <translation>Pozytywne %lld/30</translation>
+    </message>
+    <message id="Negative %lld/30">
+        <source></source>
+        <translation>Negatywne %lld/30</translation>
+    </message>
+    <message id="+%lld">
+        <source></source>
+        <translation>+%lld</translation>
+    </message>
+    <message id="balance">
+        <source></source>
+        <translation>bilans</translation>
+    </message>
+    <message id="Retake">
+        <source></source>
+        <translation>Powtórz</translation>
+    </message>
+    <message id="12 quick questions about how often you&apos;ve felt good and bad over the past four weeks.">
+        <source></source>
+        <translation>12 krótkich pytań o to, jak często w ciągu ostatnich czterech tygodni czułeś się dobrze, a jak często źle.</translation>
+    </message>
+    <message id="Check my inner world">
+        <source></source>
+        <translation>Sprawdź mój świat wewnętrzny</translation>
+    </message>
+    <message id="A well-being questionnaire (Diener, 2009), not an energy or frequency reading.">
+        <source></source>
+        <translation>Kwestionariusz dobrostanu (Diener, 2009), a nie odczyt energii czy częstotliwości.</translation>
+    </message>
+    <message id="Over the past four weeks, how often did you feel…">
+        <source></source>
+        <translation>Jak często w ciągu ostatnich czterech tygodni czułeś się…</translation>
+    </message>
+    <message id="See my balance">
+        <source></source>
+        <translation>Zobacz mój bilans</translation>
+    </message>
+    <message id="Dusa · Action">
+        <source></source>
+        <translation>Dusa · Działanie</translation>
+    </message>
+    <message id="Orlin · Awareness">
+        <source></source>
+        <translation>Orlin · Świadomość</translation>
+    </message>
+    <message id="Earn by asking, choosing redirects, checking in, finishing tasks and keeping locks.">
+        <source></source>
+        <translation>Zdobywaj ją, pytając, wybierając przekierowania, robiąc check-in, kończąc zadania i dotrzymując blokad.</translation>
+    </message>
+    <message id="+%lld · %@">
+        <source></source>
+        <translation>+%lld · %@</translation>
+    </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Gdzie się potykasz · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Nic się nie sypie. Trzymaj rytm.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Napraw to teraz</translation>
+    </message>
     <message id="Good afternoon.">
         <source></source>
         <translation>Dzień dobry.</translation>

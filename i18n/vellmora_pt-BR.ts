@@ -7594,6 +7594,130 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="Good">
+        <source></source>
+        <translation>Bem</translation>
+    </message>
+    <message id="Pleasant">
+        <source></source>
+        <translation>Agradável</translation>
+    </message>
+    <message id="Happy">
+        <source></source>
+        <translation>Feliz</translation>
+    </message>
+    <message id="Joyful">
+        <source></source>
+        <translation>Alegre</translation>
+    </message>
+    <message id="Contented">
+        <source></source>
+        <translation>Satisfeito</translation>
+    </message>
+    <message id="Bad">
+        <source></source>
+        <translation>Mal</translation>
+    </message>
+    <message id="Unpleasant">
+        <source></source>
+        <translation>Desagradável</translation>
+    </message>
+    <message id="Sad">
+        <source></source>
+        <translation>Triste</translation>
+    </message>
+    <message id="Afraid">
+        <source></source>
+        <translation>Com medo</translation>
+    </message>
+    <message id="Angry">
+        <source></source>
+        <translation>Com raiva</translation>
+    </message>
+    <message id="Rarely">
+        <source></source>
+        <translation>Raramente</translation>
+    </message>
+    <message id="Sometimes">
+        <source></source>
+        <translation>Às vezes</translation>
+    </message>
+    <message id="Often">
+        <source></source>
+        <translation>Frequentemente</translation>
+    </message>
+    <message id="Very often">
+        <source></source>
+        <translation>Muito frequentemente</translation>
+    </message>
+    <message id="Positive %lld/30">
+        <source></source>
+        <translation>Positivo %lld/30</translation>
+    </message>
+    <message id="Negative %lld/30">
+        <source></source>
+        <translation>Negativo %lld/30</translation>
+    </message>
+    <message id="+%lld">
+        <source></source>
+        <translation>+%lld</translation>
+    </message>
+    <message id="balance">
+        <source></source>
+        <translation>equilíbrio</translation>
+    </message>
+    <message id="Retake">
+        <source></source>
+        <translation>Refazer</translation>
+    </message>
+    <message id="12 quick questions about how often you&apos;ve felt good and bad over the past four weeks.">
+        <source></source>
+        <translation>12 perguntas rápidas sobre com que frequência você se sentiu bem e mal nas últimas quatro semanas.</translation>
+    </message>
+    <message id="Check my inner world">
+        <source></source>
+        <translation>Verificar meu mundo interior</translation>
+    </message>
+    <message id="A well-being questionnaire (Diener, 2009), not an energy or frequency reading.">
+        <source></source>
+        <translation>Um questionário de bem-estar (Diener, 2009), não uma leitura de energia ou frequência.</translation>
+    </message>
+    <message id="Over the past four weeks, how often did you feel…">
+        <source></source>
+        <translation>Nas últimas quatro semanas, com que frequência você se sentiu…</translation>
+    </message>
+    <message id="See my balance">
+        <source></source>
+        <translation>Ver meu equilíbrio</translation>
+    </message>
+    <message id="Dusa · Action">
+        <source></source>
+        <translation>Dusa · Ação</translation>
+    </message>
+    <message id="Orlin · Awareness">
+        <source></source>
+        <translation>Orlin · Consciência</translation>
+    </message>
+    <message id="Earn by asking, choosing redirects, checking in, finishing tasks and keeping locks.">
+        <source></source>
+        <translation>Ganhe perguntando, escolhendo redirecionamentos, fazendo check-in, concluindo tarefas e mantendo bloqueios.</translation>
+    </message>
+    <message id="+%lld · %@">
+        <source></source>
+        <translation>+%lld · %@</translation>
+    </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Onde você está escorregando · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Nada está escorregando. Mantenha o ritmo.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Corrigir agora</translation>
+    </message>
     <message id="Good afternoon.">
         <source></source>
         <translation>Boa tarde.</translation>

@@ -7605,6 +7605,130 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="Good">
+        <source></source>
+        <translation>Bine</translation>
+    </message>
+    <message id="Pleasant">
+        <source></source>
+        <translation>Plăcut</translation>
+    </message>
+    <message id="Happy">
+        <source></source>
+        <translation>Fericit</translation>
+    </message>
+    <message id="Joyful">
+        <source></source>
+        <translation>Bucuros</translation>
+    </message>
+    <message id="Contented">
+        <source></source>
+        <translation>Mulțumit</translation>
+    </message>
+    <message id="Bad">
+        <source></source>
+        <translation>Rău</translation>
+    </message>
+    <message id="Unpleasant">
+        <source></source>
+        <translation>Neplăcut</translation>
+    </message>
+    <message id="Sad">
+        <source></source>
+        <translation>Trist</translation>
+    </message>
+    <message id="Afraid">
+        <source></source>
+        <translation>Speriat</translation>
+    </message>
+    <message id="Angry">
+        <source></source>
+        <translation>Furios</translation>
+    </message>
+    <message id="Rarely">
+        <source></source>
+        <translation>Rar</translation>
+    </message>
+    <message id="Sometimes">
+        <source></source>
+        <translation>Uneori</translation>
+    </message>
+    <message id="Often">
+        <source></source>
+        <translation>Des</translation>
+    </message>
+    <message id="Very often">
+        <source></source>
+        <translation>Foarte des</translation>
+    </message>
+    <message id="Positive %lld/30">
+        <source></source>
+        <translation>Pozitiv %lld/30</translation>
+    </message>
+    <message id="Negative %lld/30">
+        <source></source>
+        <translation>Negativ %lld/30</translation>
+    </message>
+    <message id="+%lld">
+        <source></source>
+        <translation>+%lld</translation>
+    </message>
+    <message id="balance">
+        <source></source>
+        <translation>echilibru</translation>
+    </message>
+    <message id="Retake">
+        <source></source>
+        <translation>Reia</translation>
+    </message>
+    <message id="12 quick questions about how often you&apos;ve felt good and bad over the past four weeks.">
+        <source></source>
+        <translation>12 întrebări scurte despre cât de des te-ai simțit bine și rău în ultimele patru săptămâni.</translation>
+    </message>
+    <message id="Check my inner world">
+        <source></source>
+        <translation>Verifică-mi lumea interioară</translation>
+    </message>
+    <message id="A well-being questionnaire (Diener, 2009), not an energy or frequency reading.">
+        <source></source>
+        <translation>Un chestionar de stare de bine (Diener, 2009), nu o citire de energie sau de frecvență.</translation>
+    </message>
+    <message id="Over the past four weeks, how often did you feel…">
+        <source></source>
+        <translation>În ultimele patru săptămâni, cât de des te-ai simțit…</translation>
+    </message>
+    <message id="See my balance">
+        <source></source>
+        <translation>Vezi-mi echilibrul</translation>
+    </message>
+    <message id="Dusa · Action">
+        <source></source>
+        <translation>Dusa · Acțiune</translation>
+    </message>
+    <message id="Orlin · Awareness">
+        <source></source>
+        <translation>Orlin · Conștiență</translation>
+    </message>
+    <message id="Earn by asking, choosing redirects, checking in, finishing tasks and keeping locks.">
+        <source></source>
+        <translation>Câștigi întrebând, alegând redirecționări, făcând check-in, terminând sarcini și păstrând blocările.</translation>
+    </message>
+    <message id="+%lld · %@">
+        <source></source>
+        <translation>+%lld · %@</translation>
+    </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Unde aluneci · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Nimic nu alunecă. Păstrează ritmul.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Repară acum</translation>
+    </message>
     <message id="Good afternoon.">
         <source></source>
         <translation>Bună ziua.</translation>

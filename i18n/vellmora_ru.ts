@@ -7605,6 +7605,130 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="Good">
+        <source></source>
+        <translation>Хорошо</translation>
+    </message>
+    <message id="Pleasant">
+        <source></source>
+        <translation>Приятно</translation>
+    </message>
+    <message id="Happy">
+        <source></source>
+        <translation>Счастливо</translation>
+    </message>
+    <message id="Joyful">
+        <source></source>
+        <translation>Радостно</translation>
+    </message>
+    <message id="Contented">
+        <source></source>
+        <translation>Удовлетворённо</translation>
+    </message>
+    <message id="Bad">
+        <source></source>
+        <translation>Плохо</translation>
+    </message>
+    <message id="Unpleasant">
+        <source></source>
+        <translation>Неприятно</translation>
+    </message>
+    <message id="Sad">
+        <source></source>
+        <translation>Грустно</translation>
+    </message>
+    <message id="Afraid">
+        <source></source>
+        <translation>Страшно</translation>
+    </message>
+    <message id="Angry">
+        <source></source>
+        <translation>Сердито</translation>
+    </message>
+    <message id="Rarely">
+        <source></source>
+        <translation>Редко</translation>
+    </message>
+    <message id="Sometimes">
+        <source></source>
+        <translation>Иногда</translation>
+    </message>
+    <message id="Often">
+        <source></source>
+        <translation>Часто</translation>
+    </message>
+    <message id="Very often">
+        <source></source>
+        <translation>Очень часто</translation>
+    </message>
+    <message id="Positive %lld/30">
+        <source></source>
+        <translation>Позитив %lld/30</translation>
+    </message>
+    <message id="Negative %lld/30">
+        <source></source>
+        <translation>Негатив %lld/30</translation>
+    </message>
+    <message id="+%lld">
+        <source></source>
+        <translation>+%lld</translation>
+    </message>
+    <message id="balance">
+        <source></source>
+        <translation>баланс</translation>
+    </message>
+    <message id="Retake">
+        <source></source>
+        <translation>Пройти снова</translation>
+    </message>
+    <message id="12 quick questions about how often you&apos;ve felt good and bad over the past four weeks.">
+        <source></source>
+        <translation>12 коротких вопросов о том, как часто за последние четыре недели тебе было хорошо и плохо.</translation>
+    </message>
+    <message id="Check my inner world">
+        <source></source>
+        <translation>Проверить мой внутренний мир</translation>
+    </message>
+    <message id="A well-being questionnaire (Diener, 2009), not an energy or frequency reading.">
+        <source></source>
+        <translation>Опросник благополучия (Diener, 2009), а не измерение энергии или частоты.</translation>
+    </message>
+    <message id="Over the past four weeks, how often did you feel…">
+        <source></source>
+        <translation>Как часто за последние четыре недели ты чувствовал себя…</translation>
+    </message>
+    <message id="See my balance">
+        <source></source>
+        <translation>Показать мой баланс</translation>
+    </message>
+    <message id="Dusa · Action">
+        <source></source>
+        <translation>Dusa · Действие</translation>
+    </message>
+    <message id="Orlin · Awareness">
+        <source></source>
+        <translation>Orlin · Осознанность</translation>
+    </message>
+    <message id="Earn by asking, choosing redirects, checking in, finishing tasks and keeping locks.">
+        <source></source>
+        <translation>Зарабатывай, задавая вопросы, выбирая переключения, отмечаясь, завершая задачи и выдерживая блокировки.</translation>
+    </message>
+    <message id="+%lld · %@">
+        <source></source>
+        <translation>+%lld · %@</translation>
+    </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Где вы сдаёте позиции · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Ничего не упущено. Держите ритм.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Исправить сейчас</translation>
+    </message>
     <message id="Good afternoon.">
         <source></source>
         <translation>Добрый день.</translation>

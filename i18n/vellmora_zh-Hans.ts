@@ -7583,6 +7583,130 @@
         <source></source>
         <translation>%lld</translation>
     </message>
+    <message id="Good">
+        <source></source>
+        <translation>好</translation>
+    </message>
+    <message id="Pleasant">
+        <source></source>
+        <translation>愉快</translation>
+    </message>
+    <message id="Happy">
+        <source></source>
+        <translation>快乐</translation>
+    </message>
+    <message id="Joyful">
+        <source></source>
+        <translation>喜悦</translation>
+    </message>
+    <message id="Contented">
+        <source></source>
+        <translation>满足</translation>
+    </message>
+    <message id="Bad">
+        <source></source>
+        <translation>糟糕</translation>
+    </message>
+    <message id="Unpleasant">
+        <source></source>
+        <translation>不愉快</translation>
+    </message>
+    <message id="Sad">
+        <source></source>
+        <translation>悲伤</translation>
+    </message>
+    <message id="Afraid">
+        <source></source>
+        <translation>害怕</translation>
+    </message>
+    <message id="Angry">
+        <source></source>
+        <translation>愤怒</translation>
+    </message>
+    <message id="Rarely">
+        <source></source>
+        <translation>很少</translation>
+    </message>
+    <message id="Sometimes">
+        <source></source>
+        <translation>有时</translation>
+    </message>
+    <message id="Often">
+        <source></source>
+        <translation>经常</translation>
+    </message>
+    <message id="Very often">
+        <source></source>
+        <translation>非常频繁</translation>
+    </message>
+    <message id="Positive %lld/30">
+        <source></source>
+        <translation>积极 %lld/30</translation>
+    </message>
+    <message id="Negative %lld/30">
+        <source></source>
+        <translation>消极 %lld/30</translation>
+    </message>
+    <message id="+%lld">
+        <source></source>
+        <translation>+%lld</translation>
+    </message>
+    <message id="balance">
+        <source></source>
+        <translation>平衡</translation>
+    </message>
+    <message id="Retake">
+        <source></source>
+        <translation>重新测评</translation>
+    </message>
+    <message id="12 quick questions about how often you&apos;ve felt good and bad over the past four weeks.">
+        <source></source>
+        <translation>12 个简短问题，了解过去四周里你感觉好和不好的频率。</translation>
+    </message>
+    <message id="Check my inner world">
+        <source></source>
+        <translation>查看我的内心世界</translation>
+    </message>
+    <message id="A well-being questionnaire (Diener, 2009), not an energy or frequency reading.">
+        <source></source>
+        <translation>一份幸福感问卷（Diener，2009），不是能量或频率读数。</translation>
+    </message>
+    <message id="Over the past four weeks, how often did you feel…">
+        <source></source>
+        <translation>过去四周里，你多常感到……</translation>
+    </message>
+    <message id="See my balance">
+        <source></source>
+        <translation>查看我的平衡</translation>
+    </message>
+    <message id="Dusa · Action">
+        <source></source>
+        <translation>Dusa · 行动</translation>
+    </message>
+    <message id="Orlin · Awareness">
+        <source></source>
+        <translation>Orlin · 觉察</translation>
+    </message>
+    <message id="Earn by asking, choosing redirects, checking in, finishing tasks and keeping locks.">
+        <source></source>
+        <translation>通过提问、选择转向、签到、完成任务和坚持锁定来获得。</translation>
+    </message>
+    <message id="+%lld · %@">
+        <source></source>
+        <translation>+%lld · %@</translation>
+    </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>你在哪里松懈了 · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>没有松懈。保持节奏。</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>立即解决</translation>
+    </message>
     <message id="Good afternoon.">
         <source></source>
         <translation>下午好。</translation>

@@ -403,7 +403,7 @@ QString AppServices::companionName() const
 
 qsizetype AppServices::slippingCount() const
 {
-    return TodaySlipping::count(m_today, m_keptDays, m_commitments, m_clock.now(), QLocale().name());
+    return TodaySlipping::items(m_today, m_keptDays, m_commitments, m_clock.now(), QLocale().name()).size();
 }
 
 void AppServices::walkPages()

@@ -176,6 +176,9 @@
 #include "NextStepCardModel.h"
 #include "TasksCardModel.h"
 #include "ZovozCardModel.h"
+#include "EssenceCardModel.h"
+#include "SlippingCardModel.h"
+#include "SpaneCardModel.h"
 #include "FileDialogOpenPanel.h"
 #include "VisionImages.h"
 #include "VisionPageModel.h"
@@ -564,14 +567,18 @@ private:
     GratitudeCardModel m_gratitudeCard{m_today};
     ZovozCardModel m_zovozCard{m_today};
     AuthenticityCardModel m_authenticityCard{m_today};
+    SpaneCardModel m_spaneCard{m_today};
+    EssenceCardModel m_essenceCard{m_essence};
     MomentumCardModel m_momentumCard{m_today};
     TodayPrayerCardModel m_todayPrayerCard{{m_prayers, m_prayerStore, m_defaults, m_clock}};
+    SlippingCardModel m_slippingCard{{m_today, m_commitments, m_keptDays, m_clock, m_wisdom, m_chat, m_defaults}};
     TodayPageModel m_todayPage{{m_todayLayout, m_today, m_essence, m_wisdom, m_stats, m_defaults, m_clock,
                                 [this](bool evening) { return makeJournalCard(evening); },
                                 [this] { return slippingCount(); }, [this] { return companionName(); },
                                 QLocale().name()}};
     TodayPageParts m_todayPageParts{{m_todayPage, m_nextStepCard, m_tasksCard, m_aliveCard, m_gratitudeCard,
-                                     m_zovozCard, m_authenticityCard, m_momentumCard, m_todayPrayerCard}};
+                                     m_zovozCard, m_authenticityCard, m_spaneCard, m_essenceCard, m_momentumCard,
+                                     m_todayPrayerCard, m_slippingCard}};
     // What the first look would otherwise pay for, prepared once the launch's first frame is on the screen.
     AfterFirstFrame m_afterFirstFrame;
     // The text cursor holds still while the user leaves the app alone.

@@ -12,18 +12,32 @@ double roundHalfAwayFromZero(double value)
     return std::round(value);
 }
 
-qint64 roundToInteger(double value)
+namespace {
+
+// A whole number (or NaN) as an integer, held at the ends of the range.
+qint64 wholeToInteger(double whole)
 {
-    if (std::isnan(value))
+    if (std::isnan(whole))
         return 0;
-    const double rounded = std::round(value);
     // 2^63 is exactly representable; anything at or beyond it does not fit.
     constexpr double limit = 9223372036854775808.0;
-    if (rounded >= limit)
+    if (whole >= limit)
         return std::numeric_limits<qint64>::max();
-    if (rounded < -limit)
+    if (whole < -limit)
         return std::numeric_limits<qint64>::min();
-    return qint64(rounded);
+    return qint64(whole);
+}
+
+} // namespace
+
+qint64 roundToInteger(double value)
+{
+    return wholeToInteger(std::round(value));
+}
+
+qint64 truncateToInteger(double value)
+{
+    return wholeToInteger(std::trunc(value));
 }
 
 } // namespace Numbers

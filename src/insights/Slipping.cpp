@@ -1,5 +1,6 @@
 #include "Slipping.h"
 
+#include "Format.h"
 #include "Language.h"
 #include "RelativeAge.h"
 #include "Text.h"
@@ -14,6 +15,27 @@ using namespace Qt::StringLiterals;
 namespace Slipping {
 
 namespace {
+
+// A headline in the interface language and in English, from one text key.
+struct Headline
+{
+    QString shown;
+    QString english;
+};
+
+template <typename... Arguments> Headline headline(const char *key, const Arguments &...arguments)
+{
+    const QString format = QString::fromUtf8(key);
+    return {trf(format, arguments...), Format::printf(format, QList<Format::Argument>{Format::Argument(arguments)...})};
+}
+
+// The item with its headline in both forms.
+Item withHeadline(Item item, const Headline &what)
+{
+    item.what = what.shown;
+    item.whatInEnglish = what.english;
+    return item;
+}
 
 // The record of the day `back` local days before now, when there is one.
 const TodayDay *dayBack(const Inputs &inputs, int back)
@@ -35,14 +57,16 @@ std::optional<Item> overduePromise(const Inputs &inputs)
     if (overdue == inputs.promises.cend())
         return std::nullopt;
     const QString when = RelativeAge::text(overdue->due, inputs.now, inputs.localeName);
-    return Item{u"commit"_s,
-                trf("You promised: %@", overdue->text),
-                trf("It was due %@. Promises you keep to yourself are how trust in yourself is built.", when),
-                tr("Do the smallest piece of it today, or set an honest new date."),
-                {u"promise"_s, u"word"_s, u"keep"_s},
-                Page::Id::Accountability,
-                {u"Overdue commitment: "_s + overdue->text + u", due "_s +
-                 TimeText::mediumDate(overdue->due.toLocalTime(), inputs.localeName) + u"."_s}};
+    return withHeadline(
+        Item{u"commit"_s,
+             {},
+             trf("It was due %@. Promises you keep to yourself are how trust in yourself is built.", when),
+             tr("Do the smallest piece of it today, or set an honest new date."),
+             {u"promise"_s, u"word"_s, u"keep"_s},
+             Page::Id::Accountability,
+             {u"Overdue commitment: "_s + overdue->text + u", due "_s +
+              TimeText::mediumDate(overdue->due.toLocalTime(), inputs.localeName) + u"."_s}},
+        headline(QT_TRID_NOOP("You promised: %@"), overdue->text));
 }
 
 std::optional<Item> openStreak(const Inputs &inputs, int hour)
@@ -50,13 +74,15 @@ std::optional<Item> openStreak(const Inputs &inputs, int hour)
     const Streaks::Result &streak = inputs.streak;
     if (streak.days < 1 || streak.keptToday || hour < 18)
         return std::nullopt;
-    return Item{u"streak"_s,
-                trf("Your %lld-day streak is still open today", qint64(streak.days)),
-                tr("Showing up is the habit; everything else rides on it."),
-                tr("One minute of breathing keeps it."),
-                {u"habit"_s, u"day"_s, u"begin"_s},
-                Page::Id::Breathe,
-                {u"Streak %1 days, today not kept yet, %2 shields."_s.arg(streak.days).arg(streak.shields)}};
+    return withHeadline(
+        Item{u"streak"_s,
+             {},
+             tr("Showing up is the habit; everything else rides on it."),
+             tr("One minute of breathing keeps it."),
+             {u"habit"_s, u"day"_s, u"begin"_s},
+             Page::Id::Breathe,
+             {u"Streak %1 days, today not kept yet, %2 shields."_s.arg(streak.days).arg(streak.shields)}},
+        headline(QT_TRID_NOOP("Your %lld-day streak is still open today"), qint64(streak.days)));
 }
 
 std::optional<Item> missedCheckins(const Inputs &inputs)
@@ -69,13 +95,15 @@ std::optional<Item> missedCheckins(const Inputs &inputs)
     }
     if (missed < 2)
         return std::nullopt;
-    return Item{u"checkin"_s,
-                tr("You've stopped checking in"),
-                trf("%lld of the last 3 days without an Ridid read. What you don't look at drifts.", qint64(missed)),
-                tr("Rate Ridid now. It takes thirty seconds."),
-                {u"know thyself"_s, u"attention"_s, u"look"_s},
-                Page::Id::Today,
-                {u"No Ridid check-in on %1 of the last 3 days."_s.arg(missed)}};
+    return withHeadline(
+        Item{u"checkin"_s,
+             {},
+             trf("%lld of the last 3 days without an Ridid read. What you don't look at drifts.", qint64(missed)),
+             tr("Rate Ridid now. It takes thirty seconds."),
+             {u"know thyself"_s, u"attention"_s, u"look"_s},
+             Page::Id::Today,
+             {u"No Ridid check-in on %1 of the last 3 days."_s.arg(missed)}},
+        headline(QT_TRID_NOOP("You've stopped checking in")));
 }
 
 std::optional<Item> openTasks(const Inputs &inputs, int hour)
@@ -96,14 +124,16 @@ std::optional<Item> openTasks(const Inputs &inputs, int hour)
     const QString smallest = *std::min_element(open.cbegin(), open.cend(),
                                                [](const QString &a, const QString &b) { return a.size() < b.size(); });
     const qint64 count = open.size();
-    return Item{u"tasks"_s,
-                count == 1 ? trf("%lld of today's things is still open", count)
-                           : trf("%lld of today's things are still open", count),
-                tr("The day is turning. Unfinished things follow you into tomorrow."),
-                trf("Start the smallest: %@. Two minutes.", smallest),
-                {u"begin"_s, u"start"_s, u"now"_s},
-                Page::Id::Today,
-                {u"Open tasks this afternoon: "_s + open.join(u"; "_s) + u"."_s}};
+    return withHeadline(Item{u"tasks"_s,
+                             {},
+                             tr("The day is turning. Unfinished things follow you into tomorrow."),
+                             trf("Start the smallest: %@. Two minutes.", smallest),
+                             {u"begin"_s, u"start"_s, u"now"_s},
+                             Page::Id::Today,
+                             {u"Open tasks this afternoon: "_s + open.join(u"; "_s) + u"."_s}},
+                        headline(count == 1 ? QT_TRID_NOOP("%lld of today's things is still open")
+                                            : QT_TRID_NOOP("%lld of today's things are still open"),
+                                 count));
 }
 
 std::optional<Item> stalledGoal(const Inputs &inputs)
@@ -122,15 +152,16 @@ std::optional<Item> stalledGoal(const Inputs &inputs)
                           .arg(qint64(std::trunc(goal.shownProgress() * 100)))};
     if (!goal.why.isEmpty())
         facts.append(u"Why: "_s + goal.why + u"."_s);
-    return Item{u"goal"_s,
-                trf("\"%@\" hasn't moved", goal.title),
-                goal.why.isEmpty() ? tr("A goal with no motion becomes a wish.")
-                                   : trf("You said it matters because %@.", Text::lowerFirst(goal.why)),
-                hasSteps ? trf("Do one step: %@.", goal.steps->constFirst().title)
-                         : tr("Break it into weekly steps on Goals, then do the first."),
-                {u"patience"_s, u"step"_s, u"persist"_s},
-                Page::Id::Goals,
-                facts};
+    return withHeadline(Item{u"goal"_s,
+                             {},
+                             goal.why.isEmpty() ? tr("A goal with no motion becomes a wish.")
+                                                : trf("You said it matters because %@.", Text::lowerFirst(goal.why)),
+                             hasSteps ? trf("Do one step: %@.", goal.steps->constFirst().title)
+                                      : tr("Break it into weekly steps on Goals, then do the first."),
+                             {u"patience"_s, u"step"_s, u"persist"_s},
+                             Page::Id::Goals,
+                             facts},
+                        headline(QT_TRID_NOOP("\"%@\" hasn't moved"), goal.title));
 }
 
 std::optional<Item> distraction(const Inputs &inputs)
@@ -142,13 +173,14 @@ std::optional<Item> distraction(const Inputs &inputs)
     }
     if (pulls < 5)
         return std::nullopt;
-    return Item{u"pull"_s,
-                trf("Distraction pulled at you %lld times this week", pulls),
-                tr("Each pull costs focus, even when you win it."),
-                tr("Lock your blocks for an hour and put the phone in another room."),
-                {u"desire"_s, u"discipline"_s, u"mind"_s},
-                Page::Id::GuardPage,
-                {u"Redirects and blocks held this week: %1."_s.arg(pulls)}};
+    return withHeadline(Item{u"pull"_s,
+                             {},
+                             tr("Each pull costs focus, even when you win it."),
+                             tr("Lock your blocks for an hour and put the phone in another room."),
+                             {u"desire"_s, u"discipline"_s, u"mind"_s},
+                             Page::Id::GuardPage,
+                             {u"Redirects and blocks held this week: %1."_s.arg(pulls)}},
+                        headline(QT_TRID_NOOP("Distraction pulled at you %lld times this week"), pulls));
 }
 
 std::optional<Item> noJournal(const Inputs &inputs)
@@ -159,13 +191,14 @@ std::optional<Item> noJournal(const Inputs &inputs)
             (!day->am.isEmpty() || !day->pm.isEmpty() || anyWritten(day->amAnswers) || anyWritten(day->pmAnswers)))
             return std::nullopt;
     }
-    return Item{u"journal"_s,
-                tr("You haven't journaled in three days"),
-                tr("Without reflection, days repeat instead of build."),
-                tr("Write one honest line tonight."),
-                {u"reflect"_s, u"examine"_s, u"unexamined"_s},
-                Page::Id::Journal,
-                {u"No journal entry in the last 3 days."_s}};
+    return withHeadline(Item{u"journal"_s,
+                             {},
+                             tr("Without reflection, days repeat instead of build."),
+                             tr("Write one honest line tonight."),
+                             {u"reflect"_s, u"examine"_s, u"unexamined"_s},
+                             Page::Id::Journal,
+                             {u"No journal entry in the last 3 days."_s}},
+                        headline(QT_TRID_NOOP("You haven't journaled in three days")));
 }
 
 std::optional<Item> lowAuthenticityRatings(const Inputs &inputs)
@@ -187,13 +220,14 @@ std::optional<Item> lowAuthenticityRatings(const Inputs &inputs)
     for (int rating : ratings)
         written.append(QString::number(rating));
     // "%.1f" always with a dot, whatever the locale.
-    return Item{u"auth"_s,
-                tr("You haven't felt true to yourself lately"),
-                trf("Authenticity has averaged %@ of 5.", QString::asprintf("%.1f", mean)),
-                tr("Name one place you're acting against yourself, and talk it through."),
-                {u"true"_s, u"yourself"_s, u"authentic"_s},
-                std::nullopt,
-                {u"Authenticity recent ratings: "_s + written.join(u", "_s) + u" of 5."_s}};
+    return withHeadline(Item{u"auth"_s,
+                             {},
+                             trf("Authenticity has averaged %@ of 5.", QString::asprintf("%.1f", mean)),
+                             tr("Name one place you're acting against yourself, and talk it through."),
+                             {u"true"_s, u"yourself"_s, u"authentic"_s},
+                             std::nullopt,
+                             {u"Authenticity recent ratings: "_s + written.join(u", "_s) + u" of 5."_s}},
+                        headline(QT_TRID_NOOP("You haven't felt true to yourself lately")));
 }
 
 } // namespace

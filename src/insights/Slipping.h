@@ -44,6 +44,7 @@ struct Item
     QStringList words;            // three English keywords that pick a line of wisdom
     std::optional<Page::Id> page; // where the fix is made, when a page fits
     QStringList facts;            // English sentences handed to the companion with the item
+    QString whatInEnglish;        // the headline untranslated, as the companion is told it
 
     bool operator==(const Item &other) const = default;
 };

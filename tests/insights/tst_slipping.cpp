@@ -1,6 +1,7 @@
 #include "Slipping.h"
 
 #include "DayRig.h"
+#include "InterfaceLanguage.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -379,11 +380,27 @@ private Q_SLOTS:
         const auto found = std::find_if(items.cbegin(), items.cend(), [&](const auto &i) { return i.id == item.id; });
         QVERIFY(found != items.cend());
         QCOMPARE(found->what, item.what);
+        QCOMPARE(found->whatInEnglish, item.what);
         QCOMPARE(found->why, item.why);
         QCOMPARE(found->fix, item.fix);
         QCOMPARE(found->words, item.words);
         QCOMPARE(found->page, item.page);
         QCOMPARE(found->facts, item.facts);
+    }
+
+    // In another interface language the headline is shown translated and kept in English for the companion.
+    void headlineInEnglishBesideTheShownOne()
+    {
+        Run run(at(18), Days());
+        const InterfaceLanguage german(run.rig.defaults, u"de"_s);
+        const QList<Slipping::Item> items = run.items({}, streakOf(12, false));
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0].id, u"streak"_s);
+        QCOMPARE(items[0].what, u"Deine Serie von 12 Tagen ist heute noch offen"_s);
+        QCOMPARE(items[0].whatInEnglish, u"Your 12-day streak is still open today"_s);
+        QCOMPARE(items[2].id, u"journal"_s);
+        QCOMPARE(items[2].whatInEnglish, u"You haven't journaled in three days"_s);
+        QVERIFY(items[2].what != items[2].whatInEnglish);
     }
 
     // The mean is written with a dot in any locale.

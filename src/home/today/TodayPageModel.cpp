@@ -220,12 +220,3 @@ void TodayPageModel::toggleShowDone()
 {
     m_list->toggleShowDone();
 }
-
-QVariantMap TodayPageModel::widgetEntry(const QString &widget)
-{
-    const std::optional<TodayWidget> named = TodayWidgets::fromId(widget);
-    if (!named)
-        return {};
-    return {{QStringLiteral("symbol"), TodayWidgets::symbol(*named)},
-            {QStringLiteral("title"), QString::fromUtf8(TodayWidgets::title(*named))}};
-}

@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -106,8 +105,6 @@ public:
     Q_INVOKABLE void toggleRow(const QString &widget);
     Q_INVOKABLE void toggleShowAll();
     Q_INVOKABLE void toggleShowDone();
-    // The symbol and title of a widget whose card is still on its way.
-    Q_INVOKABLE static QVariantMap widgetEntry(const QString &widget);
 
 Q_SIGNALS:
     void hourChanged();

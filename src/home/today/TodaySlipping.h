@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Slipping.h"
+
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 class AccountabilityStore;
@@ -9,9 +12,9 @@ class TodayStore;
 
 namespace TodaySlipping {
 
-// How many things are slipping now, from the day records, the streak over the kept days and the commitments: the
-// count the Today page's slipping row shows.
-qsizetype count(const TodayStore &today, const KeptDays &kept, const AccountabilityStore &commitments,
-                const QDateTime &now, const QString &localeName);
+// Where the user is slipping now, from the day records, the streak over the kept days and the commitments: what the
+// slipping card lists and the count the Today page's slipping row shows.
+QList<Slipping::Item> items(const TodayStore &today, const KeptDays &kept, const AccountabilityStore &commitments,
+                            const QDateTime &now, const QString &localeName);
 
 } // namespace TodaySlipping

@@ -91,6 +91,14 @@ Rectangle {
                 overlays: root.overlays
                 value: root.day.essence
                 emptyText: "0"
+                // The rise of the total, floating up at the figure's top trailing corner.
+                EssenceGain {
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.rightMargin: 6
+                    z: 1
+                    total: root.day.essence
+                }
             }
         }
 

@@ -164,6 +164,14 @@ Rectangle {
                 value: root.day.essence
                 emptyText: "0"
                 bare: true
+                // The rise of the total, floating up at the figure's top trailing corner.
+                EssenceGain {
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.rightMargin: 6
+                    z: 1
+                    total: root.day.essence
+                }
             }
             Rectangle {
                 Layout.fillHeight: true

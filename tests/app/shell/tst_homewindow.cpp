@@ -702,6 +702,46 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // Each sidebar's essence figure shows nothing for the total it opens with, and "+n" over its top trailing corner
+    // when the total rises.
+    void sidebarsFloatTheEssenceGain_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::newRow("spaces") << false;
+        QTest::newRow("classic") << true;
+    }
+    void sidebarsFloatTheEssenceGain()
+    {
+        QFETCH(bool, classic);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setBoolean(NavFormat::classicKey, classic);
+        rig.essence.earn(EssenceKind::journalEntrySaved, u"Journal"_s);
+        QVERIFY(rig.essence.total() > 0);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QVERIFY(QTest::qWaitForWindowExposed(rig.harness.window()));
+        QList<QQuickItem *> gains;
+        QTRY_COMPARE((gains = itemsNamed(rig.harness.window()->contentItem(), u"essenceGain"_s)).size(), 1);
+        QQuickItem *label = itemsNamed(gains.constFirst(), u"essenceGainLabel"_s).value(0);
+        QVERIFY(label);
+        QCOMPARE(label->opacity(), 0.0);
+        // It sits over the essence figure, at its top trailing corner.
+        QQuickItem *stat = gains.constFirst()->parentItem();
+        QCOMPARE(stat->objectName(), u"sidebarStat"_s);
+        QCOMPARE(stat->property("label").toString(), u"ESSENCE"_s);
+
+        const int before = rig.essence.total();
+        rig.essence.earn(EssenceKind::deepReflection, u"Took the SPANE reflection"_s);
+        const int gain = rig.essence.total() - before;
+        QVERIFY(gain > 0);
+        QCOMPARE(itemsNamed(label, u"essenceGainText"_s).value(0)->property("text").toString(), u"+%1"_s.arg(gain));
+        QVERIFY(label->opacity() > 0.5);
+        rig.harness.snapshot(u"sidebar-essence-gain-%1.png"_s.arg(classic ? u"classic"_s : u"spaces"_s));
+        QTRY_COMPARE(label->opacity(), 0.0);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
     // Each sidebar's header shows the level badge in its full form; a click on it opens the rank sheet.
     void sidebarsShowTheLevelBadge_data()
     {

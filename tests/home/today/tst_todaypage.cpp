@@ -322,7 +322,7 @@ private Q_SLOTS:
     void theSlippingRowCountsTheRules()
     {
         TodayPageFixture f(at(9, 0));
-        f.slipping = 3;
+        f.slippingCount = 3;
         for (TodayWidget widget : {TodayWidget::tasks, TodayWidget::alive, TodayWidget::appreciate})
             f.layout.toggle(widget);
         f.page.shown();
@@ -352,23 +352,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QString>("card");
-        const QString onItsWay = u"cardOnItsWay"_s;
         QTest::newRow("tasks") << u"tasks"_s << u"tasksCard"_s;
         QTest::newRow("alive") << u"alive"_s << u"aliveCard"_s;
         QTest::newRow("appreciate") << u"appreciate"_s << u"gratitudeCard"_s;
         QTest::newRow("journal") << u"journal"_s << u"journalCard"_s;
         QTest::newRow("zovoz") << u"zovoz"_s << u"zovozCard"_s;
         QTest::newRow("authenticity") << u"authenticity"_s << u"authenticityCard"_s;
-        QTest::newRow("inner") << u"inner"_s << onItsWay;
-        QTest::newRow("essence") << u"essence"_s << onItsWay;
+        QTest::newRow("inner") << u"inner"_s << u"spaneCard"_s;
+        QTest::newRow("essence") << u"essence"_s << u"essenceCard"_s;
         QTest::newRow("momentum") << u"momentum"_s << u"momentumCard"_s;
         QTest::newRow("prayer") << u"prayer"_s << u"todayPrayerCard"_s;
         QTest::newRow("nextStep") << u"nextStep"_s << u"nextStepCard"_s;
-        QTest::newRow("slipping") << u"slipping"_s << onItsWay;
+        QTest::newRow("slipping") << u"slipping"_s << u"slippingCard"_s;
     }
 
-    // Each of the twelve widgets shows its card, or the quiet placeholder while its card is on its way; none shows
-    // an empty view.
+    // Each of the twelve widgets shows its own card; none shows an empty view.
     void everyWidgetShowsACard()
     {
         QFETCH(QString, widget);
@@ -377,7 +375,7 @@ private Q_SLOTS:
         f.page.shown();
         QmlHarness harness;
         QObject *root = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/Today/TodayCard.qml"_s),
-                                     {{u"parts"_s, QVariant::fromValue(&f.parts)}, {u"widget"_s, widget}});
+                                     {{u"parts"_s, QVariant::fromValue(f.parts.get())}, {u"widget"_s, widget}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         auto *item = qobject_cast<QQuickItem *>(root);
         item->setWidth(700);
@@ -403,7 +401,7 @@ private Q_SLOTS:
         QCOMPARE(f.prayer.current(), other);
         QmlHarness harness;
         QVERIFY2(harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/Today/TodayCard.qml"_s),
-                              {{u"parts"_s, QVariant::fromValue(&f.parts)}, {u"widget"_s, u"prayer"_s}}),
+                              {{u"parts"_s, QVariant::fromValue(f.parts.get())}, {u"widget"_s, u"prayer"_s}}),
                  qPrintable(harness.warningText()));
         QCOMPARE(f.prayer.current(), first);
         harness.unload();
@@ -417,7 +415,7 @@ private Q_SLOTS:
         f.page.shown();
         QmlHarness harness;
         QObject *root = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/Today/TodayCard.qml"_s),
-                                     {{u"parts"_s, QVariant::fromValue(&f.parts)}, {u"widget"_s, u"journal"_s}});
+                                     {{u"parts"_s, QVariant::fromValue(f.parts.get())}, {u"widget"_s, u"journal"_s}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         const auto shownHalf = [&] {
             QQuickItem *card = QmlHarness::visualItem(qobject_cast<QQuickItem *>(root), u"journalCard"_s);
@@ -436,7 +434,7 @@ private Q_SLOTS:
     void clicksReachThePage()
     {
         TodayPageFixture f(at(9, 0));
-        PageOnScreen page(f.parts);
+        PageOnScreen page(*f.parts);
         QVERIFY2(page.root, qPrintable(page.harness.warningText()));
         QTRY_VERIFY(page.harness.window()->isExposed());
         const auto click = [&](const QString &objectName) {
@@ -470,7 +468,7 @@ private Q_SLOTS:
     void aTaskTypedAndTickedInPlace()
     {
         TodayPageFixture f(at(9, 0));
-        PageOnScreen page(f.parts);
+        PageOnScreen page(*f.parts);
         QVERIFY2(page.root, qPrintable(page.harness.warningText()));
         QTRY_VERIFY(page.harness.window()->isExposed());
         f.page.toggleRow(u"tasks"_s);
@@ -534,7 +532,7 @@ private Q_SLOTS:
         if (full)
             fillDay(f.store());
 
-        PageOnScreen page(f.parts);
+        PageOnScreen page(*f.parts);
         QmlHarness &harness = page.harness;
         QVERIFY2(page.root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);

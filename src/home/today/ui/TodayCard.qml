@@ -1,7 +1,6 @@
 import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
-import VellmoraQuibra.Home
 import VellmoraQuibra.Home.Today
 import VellmoraQuibra.Insights
 import VellmoraQuibra.Library
@@ -19,7 +18,7 @@ Item {
     implicitWidth: loader.implicitWidth
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
 
-    // One entry per widget. A card still on its way shows the quiet placeholder until its view is placed here.
+    // One entry per widget.
     readonly property var cards: ({
         "tasks": tasksCard,
         "alive": aliveCard,
@@ -27,18 +26,18 @@ Item {
         "journal": journalCard,
         "zovoz": zovozCard,
         "authenticity": authenticityCard,
-        "inner": placeholderCard,
-        "essence": placeholderCard,
+        "inner": innerCard,
+        "essence": essenceCard,
         "momentum": momentumCard,
         "prayer": prayerCard,
         "nextStep": nextStepCard,
-        "slipping": placeholderCard
+        "slipping": slippingCard
     })
 
     Loader {
         id: loader
         width: root.width
-        sourceComponent: root.cards[root.widget] ?? placeholderCard
+        sourceComponent: root.cards[root.widget] ?? null
     }
 
     Component {
@@ -87,6 +86,24 @@ Item {
         }
     }
     Component {
+        id: innerCard
+        SpaneCard {
+            viewModel: root.parts.inner
+        }
+    }
+    Component {
+        id: essenceCard
+        EssenceCard {
+            viewModel: root.parts.essence
+        }
+    }
+    Component {
+        id: slippingCard
+        SlippingCard {
+            viewModel: root.parts.slipping
+        }
+    }
+    Component {
         id: momentumCard
         MomentumCard {
             viewModel: root.parts.momentum
@@ -97,16 +114,6 @@ Item {
         TodayPrayerCard {
             viewModel: root.parts.prayer
             Component.onCompleted: root.parts.prayer.reset()
-        }
-    }
-    Component {
-        id: placeholderCard
-        Glass {
-            objectName: "cardOnItsWay"
-            PagePlaceholder {
-                width: parent.width
-                entry: root.parts.page.widgetEntry(root.widget)
-            }
         }
     }
 }

@@ -5,9 +5,12 @@
 
 class AliveCardModel;
 class AuthenticityCardModel;
+class EssenceCardModel;
 class GratitudeCardModel;
 class MomentumCardModel;
 class NextStepCardModel;
+class SlippingCardModel;
+class SpaneCardModel;
 class TasksCardModel;
 class TodayPageModel;
 class TodayPrayerCardModel;
@@ -15,9 +18,12 @@ class ZovozCardModel;
 
 Q_MOC_INCLUDE("AliveCardModel.h")
 Q_MOC_INCLUDE("AuthenticityCardModel.h")
+Q_MOC_INCLUDE("EssenceCardModel.h")
 Q_MOC_INCLUDE("GratitudeCardModel.h")
 Q_MOC_INCLUDE("MomentumCardModel.h")
 Q_MOC_INCLUDE("NextStepCardModel.h")
+Q_MOC_INCLUDE("SlippingCardModel.h")
+Q_MOC_INCLUDE("SpaneCardModel.h")
 Q_MOC_INCLUDE("TasksCardModel.h")
 Q_MOC_INCLUDE("TodayPageModel.h")
 Q_MOC_INCLUDE("TodayPrayerCardModel.h")
@@ -25,7 +31,6 @@ Q_MOC_INCLUDE("ZovozCardModel.h")
 
 // What the Today page is built with, as its one view model: the page's rules and the model of every widget's card
 // (TodayCard.qml picks the card). The journal's card is the page model's, as it turns with the half of the day.
-// A card still on its way has no member yet; its widget shows the quiet placeholder.
 class TodayPageParts : public QObject
 {
     Q_OBJECT
@@ -39,8 +44,11 @@ class TodayPageParts : public QObject
     Q_PROPERTY(GratitudeCardModel *gratitude READ gratitude CONSTANT)
     Q_PROPERTY(ZovozCardModel *zovoz READ zovoz CONSTANT)
     Q_PROPERTY(AuthenticityCardModel *authenticity READ authenticity CONSTANT)
+    Q_PROPERTY(SpaneCardModel *inner READ inner CONSTANT)
+    Q_PROPERTY(EssenceCardModel *essence READ essence CONSTANT)
     Q_PROPERTY(MomentumCardModel *momentum READ momentum CONSTANT)
     Q_PROPERTY(TodayPrayerCardModel *prayer READ prayer CONSTANT)
+    Q_PROPERTY(SlippingCardModel *slipping READ slipping CONSTANT)
 
 public:
     struct Parts
@@ -52,8 +60,11 @@ public:
         GratitudeCardModel &gratitude;
         ZovozCardModel &zovoz;
         AuthenticityCardModel &authenticity;
+        SpaneCardModel &inner;
+        EssenceCardModel &essence;
         MomentumCardModel &momentum;
         TodayPrayerCardModel &prayer;
+        SlippingCardModel &slipping;
     };
 
     explicit TodayPageParts(Parts parts, QObject *parent = nullptr)
@@ -68,8 +79,11 @@ public:
     GratitudeCardModel *gratitude() const { return &m_parts.gratitude; }
     ZovozCardModel *zovoz() const { return &m_parts.zovoz; }
     AuthenticityCardModel *authenticity() const { return &m_parts.authenticity; }
+    SpaneCardModel *inner() const { return &m_parts.inner; }
+    EssenceCardModel *essence() const { return &m_parts.essence; }
     MomentumCardModel *momentum() const { return &m_parts.momentum; }
     TodayPrayerCardModel *prayer() const { return &m_parts.prayer; }
+    SlippingCardModel *slipping() const { return &m_parts.slipping; }
 
 private:
     Parts m_parts;

@@ -3,10 +3,15 @@
 #include "AliveCardModel.h"
 #include "AuthenticityCardModel.h"
 #include "DayRowsModel.h"
+#include "EssenceCardModel.h"
 #include "GratitudeCardModel.h"
 #include "JournalCard.h"
 #include "JournalPageModel.h"
 #include "NextStepCardModel.h"
+#include "SlipOpenRow.h"
+#include "SlippingCardModel.h"
+#include "SpaneCardModel.h"
+#include "SpaneQuestionnaire.h"
 #include "StarterTimer.h"
 #include "TodayPageModel.h"
 #include "ZovozCardModel.h"
@@ -53,6 +58,46 @@ struct DayRowsModelForeign
     QML_FOREIGN(DayRowsModel)
     QML_NAMED_ELEMENT(DayRowsModel)
     QML_UNCREATABLE("made by the Today page's model")
+};
+
+struct SpaneCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SpaneCardModel)
+    QML_NAMED_ELEMENT(SpaneCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+// Made by each inner-world card's view, for its own sheet.
+struct SpaneQuestionnaireForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SpaneQuestionnaire)
+    QML_NAMED_ELEMENT(SpaneQuestionnaire)
+};
+
+struct EssenceCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(EssenceCardModel)
+    QML_NAMED_ELEMENT(EssenceCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct SlippingCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SlippingCardModel)
+    QML_NAMED_ELEMENT(SlippingCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+// Made by each slipping card's view, for its own rows.
+struct SlipOpenRowForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SlipOpenRow)
+    QML_NAMED_ELEMENT(SlipOpenRow)
 };
 
 struct NextStepCardModelForeign
