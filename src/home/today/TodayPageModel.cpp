@@ -25,7 +25,7 @@ const QString wisdomPart = QStringLiteral("wisdom");
 TodayPageModel::TodayPageModel(Services services, QObject *parent)
     : QObject(parent)
     , m_services(std::move(services))
-    , m_list(std::make_unique<DayList>(m_services.layout, m_services.today, m_services.essence, m_services.slipping))
+    , m_list(newDayList())
     , m_rows([this] { return m_list->rows(); })
     , m_tick(m_services.clock.createTimer())
 {
@@ -114,7 +114,7 @@ void TodayPageModel::shown()
 {
     m_shown = true;
     newList();
-    tick();
+    tick(); // reads the list too
     newJournal();
     if (!m_tick->isActive())
         m_tick->start(1min);
@@ -142,12 +142,18 @@ void TodayPageModel::tick()
     listMoved();
 }
 
+std::unique_ptr<DayList> TodayPageModel::newDayList()
+{
+    // The slipping rules run once for each reading of the list, not for every row and label that asks.
+    return std::make_unique<DayList>(m_services.layout, m_services.today, m_services.essence,
+                                     [this] { return m_slippingNow; });
+}
+
 void TodayPageModel::newList()
 {
-    auto list = std::make_unique<DayList>(m_services.layout, m_services.today, m_services.essence, m_services.slipping);
+    std::unique_ptr<DayList> list = newDayList();
     connect(list.get(), &DayList::changed, this, &TodayPageModel::listMoved);
     std::swap(m_list, list);
-    listMoved();
 }
 
 void TodayPageModel::listMoved()
@@ -155,6 +161,7 @@ void TodayPageModel::listMoved()
     // Off screen the rows are not read at all; the next showing reads them afresh.
     if (!m_shown)
         return;
+    m_slippingNow = m_services.slipping ? m_services.slipping() : 0;
     m_rows.refresh();
     const Footer footer{m_services.layout.listed().isEmpty(),
                         m_list->showAllShown(),

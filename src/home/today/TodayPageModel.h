@@ -134,6 +134,7 @@ private:
     };
     Hour readHour() const;
     void tick();
+    std::unique_ptr<DayList> newDayList();
     void newList();
     void listMoved();
     void newJournal();
@@ -145,5 +146,6 @@ private:
     Hour m_hour;
     Footer m_footer;
     bool m_shown = false;
+    qsizetype m_slippingNow = 0;
     std::unique_ptr<JournalCard> m_journal;
 };

@@ -69,6 +69,7 @@ struct TodayPageFixture
     JournalFixture journal;
     QString localeName;
     qsizetype slippingCount = 0;
+    int slippingReads = 0;
     TodayLayout layout{journal.day.defaults};
     double draw = 0.1;
     Wisdom wisdom{journal.day.defaults, journal.day.clock, [this] { return draw; }, wisdomFile()};
@@ -76,7 +77,11 @@ struct TodayPageFixture
     TodayPageModel page{{layout, *journal.day.store, *journal.day.essence, wisdom, stats, journal.day.defaults,
                          journal.day.clock,
                          [this](bool evening) { return std::make_unique<JournalCard>(evening, journal.services()); },
-                         [this] { return slippingCount; }, [] { return QStringLiteral("Mira"); }, localeName}};
+                         [this] {
+                             ++slippingReads;
+                             return slippingCount;
+                         },
+                         [] { return QStringLiteral("Mira"); }, localeName}};
     ScriptedAlertPresenter alerts;
     AIConsent consent{journal.day.defaults, alerts};
     PlanClient plans{journal.network, journal.day.clock, consent, journal.authoriser};

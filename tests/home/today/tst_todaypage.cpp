@@ -319,6 +319,7 @@ private Q_SLOTS:
             QCOMPARE(rows.data(rows.index(i), DayRowsModel::LastRole).toBool(), i == rows.rowCount() - 1);
     }
 
+    // The slipping row shows how many rules fire, in the warning colours.
     void theSlippingRowCountsTheRules()
     {
         TodayPageFixture f(at(9, 0));
@@ -331,6 +332,10 @@ private Q_SLOTS:
         QVERIFY(slipping >= 0);
         QCOMPARE(rows.data(rows.index(slipping), DayRowsModel::StatusRole).toString(), u"3"_s);
         QVERIFY(rows.data(rows.index(slipping), DayRowsModel::WarnRole).toBool());
+        // The rules run once for each reading of the list, however many rows and labels ask.
+        QCOMPARE(f.slippingReads, 1);
+        f.store().setTask(0, u"Write"_s);
+        QCOMPARE(f.slippingReads, 2);
     }
 
     // Opening the journal's row shows a card in its first state, at the question the saved answers leave.
