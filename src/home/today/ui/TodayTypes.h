@@ -8,6 +8,7 @@
 #include "JournalCard.h"
 #include "JournalPageModel.h"
 #include "NextStepCardModel.h"
+#include "QuickAccessModel.h"
 #include "SlipOpenRow.h"
 #include "SlippingCardModel.h"
 #include "SpaneCardModel.h"
@@ -137,5 +138,13 @@ struct GratitudeCardModelForeign
     Q_GADGET
     QML_FOREIGN(GratitudeCardModel)
     QML_NAMED_ELEMENT(GratitudeCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct QuickAccessModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(QuickAccessModel)
+    QML_NAMED_ELEMENT(QuickAccessModel)
     QML_UNCREATABLE("made by the composition root")
 };
