@@ -8012,5 +8012,33 @@
         <source></source>
         <translation>· %lld VON %lld</translation>
     </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Guten Tag.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Guten Abend.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Werde, wer du nach deinen eigenen Worten sein willst.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>„%1“</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>– %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Ein anderer Satz</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>Alles ist ausgeblendet. Über „Anpassen“ holst du alles zurück.</translation>
+    </message>
 </context>
 </TS>

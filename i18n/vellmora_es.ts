@@ -8012,5 +8012,33 @@
         <source></source>
         <translation>· %lld DE %lld</translation>
     </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Buenas tardes.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Buenas noches.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Conviértete en quien sigues diciendo que quieres ser.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>«%1»</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Otra frase</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>Todo está oculto. Con Personalizar puedes recuperar cualquier cosa.</translation>
+    </message>
 </context>
 </TS>

@@ -8012,5 +8012,33 @@
         <source></source>
         <translation>· %lld SUR %lld</translation>
     </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Bon après-midi.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Bonsoir.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Devenez qui vous dites sans cesse vouloir être.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>« %1 »</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Une autre citation</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>Tout est masqué. Personnaliser permet de tout rétablir.</translation>
+    </message>
 </context>
 </TS>

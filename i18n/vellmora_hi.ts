@@ -8012,5 +8012,33 @@
         <source></source>
         <translation>· %2$lld में से %1$lld</translation>
     </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>शुभ दोपहर।</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>शुभ संध्या।</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>वह बनें जो आप बार-बार कहते हैं कि बनना चाहते हैं।</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>“%1”</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>दूसरी पंक्ति</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>सब कुछ छिपा है। अनुकूलित करें से इसमें से कुछ भी वापस लाएँ।</translation>
+    </message>
 </context>
 </TS>

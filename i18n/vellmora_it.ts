@@ -8012,5 +8012,33 @@
         <source></source>
         <translation>· %lld DI %lld</translation>
     </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Buon pomeriggio.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Buonasera.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Diventa chi continui a dire di voler essere.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>«%1»</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Un'altra frase</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>È tutto nascosto. Con Personalizza puoi riportare qualsiasi elemento.</translation>
+    </message>
 </context>
 </TS>

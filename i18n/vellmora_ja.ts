@@ -7999,5 +7999,33 @@
         <source></source>
         <translation>· %2$lld 中 %1$lld</translation>
     </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>こんにちは。</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>こんばんは。</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>なりたいと言い続けている自分になろう。</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>「%1」</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>—— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>別の一文</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>すべて非表示です。カスタマイズからいつでも戻せます。</translation>
+    </message>
 </context>
 </TS>

@@ -8012,5 +8012,33 @@
         <source></source>
         <translation>· %2$lld ਵਿੱਚੋਂ %1$lld</translation>
     </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>ਸ਼ੁਭ ਦੁਪਹਿਰ।</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>ਸ਼ੁਭ ਸ਼ਾਮ।</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>ਉਹ ਬਣੋ ਜੋ ਤੁਸੀਂ ਵਾਰ-ਵਾਰ ਕਹਿੰਦੇ ਹੋ ਕਿ ਬਣਨਾ ਚਾਹੁੰਦੇ ਹੋ।</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>“%1”</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>ਹੋਰ ਪੰਕਤੀ</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>ਸਭ ਕੁਝ ਲੁਕਿਆ ਹੋਇਆ ਹੈ। ਅਨੁਕੂਲਿਤ ਕਰੋ ਨਾਲ ਇਸ ਵਿੱਚੋਂ ਕੁਝ ਵੀ ਵਾਪਸ ਲਿਆਓ।</translation>
+    </message>
 </context>
 </TS>

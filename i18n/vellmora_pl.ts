@@ -8025,5 +8025,33 @@
         <source></source>
         <translation>· %lld Z %lld</translation>
     </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Dzień dobry.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Dobry wieczór.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Stań się tym, kim wciąż mówisz, że chcesz być.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>„%1”</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Inna myśl</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>Wszystko jest ukryte. Dostosuj przywróci dowolny element.</translation>
+    </message>
 </context>
 </TS>

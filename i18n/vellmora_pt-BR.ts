@@ -8012,5 +8012,33 @@
         <source></source>
         <translation>· %lld DE %lld</translation>
     </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Boa tarde.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Boa noite.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Torne-se quem você vive dizendo que quer ser.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>“%1”</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Outra frase</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>Tudo está oculto. Em Personalizar você traz qualquer item de volta.</translation>
+    </message>
 </context>
 </TS>

@@ -8025,5 +8025,33 @@
         <source></source>
         <translation>· %lld DIN %lld</translation>
     </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Bună ziua.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Bună seara.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Devino cel care spui mereu că vrei să fii.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>„%1”</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Alt citat</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>Totul este ascuns. Personalizează aduce înapoi orice element.</translation>
+    </message>
 </context>
 </TS>

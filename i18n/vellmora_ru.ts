@@ -8025,5 +8025,33 @@
         <source></source>
         <translation>· %lld ИЗ %lld</translation>
     </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Добрый день.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Добрый вечер.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Стань тем, кем ты всё время говоришь, что хочешь быть.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>«%1»</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Другая цитата</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>Всё скрыто. Через «Настроить» можно вернуть что угодно.</translation>
+    </message>
 </context>
 </TS>

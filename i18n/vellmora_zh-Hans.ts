@@ -7999,5 +7999,33 @@
         <source></source>
         <translation>· %lld / %lld</translation>
     </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>下午好。</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>晚上好。</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>成为你一直说想成为的那个人。</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>“%1”</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>—— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>换一句</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>所有内容都已隐藏。可通过“自定义”恢复任意一项。</translation>
+    </message>
 </context>
 </TS>

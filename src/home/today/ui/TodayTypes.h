@@ -2,6 +2,7 @@
 
 #include "AliveCardModel.h"
 #include "AuthenticityCardModel.h"
+#include "DayRowsModel.h"
 #include "EssenceCardModel.h"
 #include "GratitudeCardModel.h"
 #include "JournalCard.h"
@@ -13,6 +14,7 @@
 #include "SpaneCardModel.h"
 #include "SpaneQuestionnaire.h"
 #include "StarterTimer.h"
+#include "TodayPageModel.h"
 #include "ZovozCardModel.h"
 
 #include <QtQml/qqml.h>
@@ -41,6 +43,22 @@ struct JournalPageModelForeign
     QML_FOREIGN(JournalPageModel)
     QML_NAMED_ELEMENT(JournalPageModel)
     QML_UNCREATABLE("made by the composition root")
+};
+
+struct TodayPageModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TodayPageModel)
+    QML_NAMED_ELEMENT(TodayPageModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct DayRowsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DayRowsModel)
+    QML_NAMED_ELEMENT(DayRowsModel)
+    QML_UNCREATABLE("made by the Today page's model")
 };
 
 struct SpaneCardModelForeign
