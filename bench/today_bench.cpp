@@ -3,28 +3,38 @@
 // the slipping rules run, in an engine that has drawn the home window's controls before (goal 150 ms).
 // keystroke_ms=: one keystroke typed into the first task's field of the tasks card open under its row, until the next
 // frame with the day written and the row's status updated; the median of 25 (goal 16 ms).
-#include "AIConsent.h"
 #include "AccountabilityStore.h"
+#include "AIConsent.h"
 #include "AliveCardModel.h"
 #include "AppModel.h"
 #include "AuthenticityCardModel.h"
+#include "BenchRecords.h"
+#include "BestSelfCardModel.h"
+#include "BoardStore.h"
 #include "CalendarPermission.h"
 #include "CalendarScheduler.h"
+#include "Celebrations.h"
 #include "ChatClient.h"
 #include "ChatContext.h"
 #include "ChatStore.h"
-#include "FakeCalendarBackend.h"
-#include "GratitudeCardModel.h"
-#include "BenchRecords.h"
 #include "Clock.h"
+#include "DayPictureModel.h"
+#include "DayRhythm.h"
 #include "DesignSystem.h"
+#include "DharmaStore.h"
 #include "EssenceCardModel.h"
 #include "EssenceLedger.h"
+#include "FakeCalendarBackend.h"
 #include "FakeMotionSettings.h"
+#include "FakeWakeEvents.h"
+#include "GratitudeCardModel.h"
+#include "GuideStore.h"
 #include "HabitStore.h"
+#include "HomeEvents.h"
 #include "HomeScene.h"
 #include "JournalCard.h"
 #include "KeptDays.h"
+#include "LevelBadgeModel.h"
 #include "LiveIsland.h"
 #include "MemoryKeychain.h"
 #include "MomentumCardModel.h"
@@ -32,10 +42,14 @@
 #include "PageBench.h"
 #include "PageBenchRig.h"
 #include "PlanClient.h"
-#include "QuietJournal.h"
-#include "PrayerStore.h"
 #include "Prayers.h"
+#include "PrayerStore.h"
 #include "QmlHarness.h"
+#include "QuickAccessModel.h"
+#include "QuietJournal.h"
+#include "RankPresenter.h"
+#include "RecordingBrowserOpener.h"
+#include "RecordingPasteboard.h"
 #include "ReflectionActions.h"
 #include "RequestAuthoriser.h"
 #include "Scheduling.h"
@@ -54,7 +68,11 @@
 #include "TodayPrayerCardModel.h"
 #include "TodaySlipping.h"
 #include "TodayStore.h"
+#include "Vellmoras.h"
+#include "VisionImages.h"
+#include "VisionStore.h"
 #include "Wisdom.h"
+#include "YouStore.h"
 #include "ZovozCardModel.h"
 
 #include <QCoroTask>
@@ -161,6 +179,26 @@ int main(int argc, char **argv)
     ChatClient chatClient(network, clock, authoriser, QUrl(u"http://127.0.0.1:9"_s));
     ChatStore chat({defaults, clock, keychain, rig.home.paths().appData(), consent, context, chatClient});
     SlippingCardModel slipping({days, commitments, kept, clock, wisdom, chat, defaults});
+    // The blocks above the widgets.
+    RecordingPasteboard pasteboard;
+    RecordingBrowserOpener opener;
+    YouStore you(defaults, clock, pasteboard, opener);
+    DharmaStore dharma(defaults, clock, days, u"en"_s);
+    const QString visionFolder = days.visionFolder();
+    VisionStore vision({defaults, clock, network, authoriser, consent, visionFolder, QUrl(), {}});
+    VisionImages images(visionFolder);
+    FakeWakeEvents wake;
+    DayRhythm rhythm({clock, defaults, days, island, wake, {}, [] { return true; }}, {});
+    Celebrations celebrations(defaults, clock);
+    RankPresenter ranks;
+    LevelBadgeModel badge(essence, defaults, ranks);
+    BoardStore board(defaults, clock);
+    GuideStore guides({defaults, clock, network, authoriser, board, QUrl(), QString()});
+    Vellmoras vellmoras(defaults, [] { return 0.0; });
+    HomeEvents events;
+    BestSelfCardModel bestSelf({days, habits, you, dharma, vision, images, rhythm, stats, defaults});
+    DayPictureModel dayPicture({days, essence, rhythm, prayerStore, kept, celebrations, stats, badge, defaults, clock});
+    QuickAccessModel quickAccess({days, habits, guides, board, vellmoras, events, defaults});
 
     QQuickWindow window;
     window.resize(1000, 1100);
@@ -170,8 +208,8 @@ int main(int argc, char **argv)
                          [&](bool evening) { return journal.card(evening, days, clock); },
                          [&] { return TodaySlipping::items(days, kept, commitments, clock.now(), u"en_US"_s).size(); },
                          [] { return u"Vellmora"_s; }, u"en_US"_s});
-    TodayPageParts parts(
-        {page, nextStep, tasks, alive, gratitude, zovoz, authenticity, inner, essenceCard, momentum, prayer, slipping});
+    TodayPageParts parts({page, bestSelf, dayPicture, quickAccess, nextStep, tasks, alive, gratitude, zovoz, authenticity,
+                          inner, essenceCard, momentum, prayer, slipping});
     const std::unique_ptr<QObject> view = showPage(rig.engine, window, TodayPages::page().source, &parts);
     if (!view)
         return 1;

@@ -19,6 +19,9 @@ namespace {
 
 const QString figurePart = QStringLiteral("vellmoraFigure");
 const QString wisdomPart = QStringLiteral("wisdom");
+const QString bestSelfPart = QStringLiteral("bestSelf");
+const QString dayPicturePart = QStringLiteral("dayPicture");
+const QString quickAccessPart = QStringLiteral("quickAccess");
 
 } // namespace
 
@@ -51,7 +54,7 @@ TodayPageModel::Hour TodayPageModel::readHour() const
     const QString date = now.date() == m_hour.day
                              ? m_hour.date
                              : JournalRules::weekdayDates({now.date()}, m_services.localeName).value(0);
-    return {now.date(), date, QString::fromUtf8(greeting), JournalRules::isEvening(now)};
+    return {now.date(), date, QString::fromUtf8(greeting), JournalRules::isEvening(now), hour};
 }
 
 QString TodayPageModel::date() const
@@ -92,6 +95,21 @@ QString TodayPageModel::wisdomAuthor() const
 bool TodayPageModel::figureShown() const
 {
     return !m_services.layout.hiddenParts().contains(figurePart);
+}
+
+bool TodayPageModel::bestSelfShown() const
+{
+    return !m_services.layout.hiddenParts().contains(bestSelfPart);
+}
+
+bool TodayPageModel::dayPictureShown() const
+{
+    return !m_services.layout.hiddenParts().contains(dayPicturePart);
+}
+
+bool TodayPageModel::quickAccessShown() const
+{
+    return !m_services.layout.hiddenParts().contains(quickAccessPart);
 }
 
 QString TodayPageModel::figureHelp() const

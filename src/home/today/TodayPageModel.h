@@ -35,6 +35,9 @@ class TodayPageModel : public QObject
     Q_PROPERTY(QString wisdomText READ wisdomText NOTIFY wisdomChanged)
     Q_PROPERTY(QString wisdomAuthor READ wisdomAuthor NOTIFY wisdomChanged)
     Q_PROPERTY(bool figureShown READ figureShown NOTIFY layoutChanged)
+    Q_PROPERTY(bool bestSelfShown READ bestSelfShown NOTIFY layoutChanged)
+    Q_PROPERTY(bool dayPictureShown READ dayPictureShown NOTIFY layoutChanged)
+    Q_PROPERTY(bool quickAccessShown READ quickAccessShown NOTIFY layoutChanged)
     Q_PROPERTY(QString figureHelp READ figureHelp NOTIFY layoutChanged)
     Q_PROPERTY(QString focus READ focus NOTIFY layoutChanged)
     Q_PROPERTY(DayRowsModel *rows READ rows CONSTANT)
@@ -77,6 +80,10 @@ public:
     QString wisdomText() const;
     QString wisdomAuthor() const;
     bool figureShown() const;
+    // The blocks above the widgets, each unless the user hid it.
+    bool bestSelfShown() const;
+    bool dayPictureShown() const;
+    bool quickAccessShown() const;
     QString figureHelp() const;
     // The focus card's widget id; empty when every widget is hidden.
     QString focus() const;
@@ -107,6 +114,7 @@ public:
     Q_INVOKABLE void toggleShowDone();
 
 Q_SIGNALS:
+    // The date, the greeting or the clock's hour turned while the page is on screen.
     void hourChanged();
     void wisdomChanged();
     void layoutChanged();
@@ -120,6 +128,8 @@ private:
         QString date;
         QString greeting;
         bool evening = false;
+        // The clock's hour: the cards the page places follow rules by the hour of their own.
+        int hour = -1;
         bool operator==(const Hour &other) const = default;
     };
     struct Footer

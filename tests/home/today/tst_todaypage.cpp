@@ -62,11 +62,25 @@ struct PageOnScreen
     {
         return QmlHarness::visualItem(harness.window()->contentItem(), objectName);
     }
-    // Clicks the middle of the item.
+    // Scrolls the page until the item is in view, then clicks its middle.
     void click(const QQuickItem *at)
     {
+        reveal(at);
         QTest::mouseClick(harness.window(), Qt::LeftButton, {},
                           at->mapToScene(QPointF(at->width() / 2, at->height() / 2)).toPoint());
+    }
+    static void reveal(const QQuickItem *at)
+    {
+        for (QQuickItem *view = at->parentItem(); view; view = view->parentItem()) {
+            if (!view->inherits("QQuickFlickable"))
+                continue;
+            const auto *content = view->property("contentItem").value<QQuickItem *>();
+            const qreal top = at->mapToItem(content, QPointF()).y();
+            const qreal shown = view->property("contentY").toReal();
+            if (top < shown || top + at->height() > shown + view->height())
+                view->setProperty("contentY", std::max(0.0, top - 40));
+            return;
+        }
     }
 
     PageViews views;
@@ -133,12 +147,17 @@ private Q_SLOTS:
         QCOMPARE(hour.size(), 1);
         QCOMPARE(list.size(), 0);
         QCOMPARE(rowData.size(), 0);
+        // The next hour is told once, for the placed cards' rules by the hour.
+        f.day().clock.advanceTo(at(17, 59));
+        QCOMPARE(hour.size(), 1);
+        f.day().clock.advanceTo(at(18, 0));
+        QCOMPARE(hour.size(), 2);
 
         f.page.hidden();
         QVERIFY(!f.page.ticking());
         QCOMPARE(f.day().clock.activeTimers(), 0);
         f.day().clock.advanceTo(at(23, 59));
-        QCOMPARE(hour.size(), 1);
+        QCOMPARE(hour.size(), 2);
     }
 
     void dateInTheLocalesOrder_data()
@@ -193,6 +212,11 @@ private Q_SLOTS:
         QVERIFY(f.page.figureShown());
         f.layout.togglePart(u"vellmoraFigure"_s);
         QVERIFY(!f.page.figureShown());
+        // So do the blocks above the widgets, each on its own.
+        f.layout.togglePart(u"dayPicture"_s);
+        QVERIFY(!f.page.dayPictureShown());
+        QVERIFY(f.page.bestSelfShown());
+        QVERIFY(f.page.quickAccessShown());
     }
 
     void theFigureAndTheDateOpenTheirPages()

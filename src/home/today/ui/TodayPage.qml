@@ -141,6 +141,25 @@ Item {
                 }
             }
 
+            BestSelfCard {
+                objectName: "bestSelfBlock"
+                visible: page.model.bestSelfShown
+                width: parent.width
+                viewModel: page.viewModel.bestSelf
+            }
+            DayPicture {
+                objectName: "dayPictureBlock"
+                visible: page.model.dayPictureShown
+                width: parent.width
+                viewModel: page.viewModel.dayPicture
+            }
+            QuickAccess {
+                objectName: "quickAccessBlock"
+                visible: page.model.quickAccessShown
+                width: parent.width
+                viewModel: page.viewModel.quickAccess
+            }
+
             TodayCard {
                 objectName: "focusCard"
                 visible: page.model.focus.length > 0
