@@ -3,6 +3,11 @@
 // the slipping rules run, in an engine that has drawn the home window's controls before (goal 150 ms).
 // keystroke_ms=: one keystroke typed into the first task's field of the tasks card open under its row, until the next
 // frame with the day written and the row's status updated; the median of 25 (goal 16 ms).
+//
+// Built as day-picture-bench (with a vision picture for the best-self card's medallion), it prints first_frame_ms=
+// for the whole page with every block (goal 200 ms), then idle_cpu_percent= (the page shown and untouched with the
+// day picture's breathing light, goal 5 % of one core) and hidden_cpu_percent= (the window hidden, goal 0.2 %), each
+// over 60 s or the seconds given with --seconds N.
 #include "AccountabilityStore.h"
 #include "AIConsent.h"
 #include "AliveCardModel.h"
@@ -75,8 +80,12 @@
 #include "YouStore.h"
 #include "ZovozCardModel.h"
 
+#include <QColor>
 #include <QCoroTask>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,9 +93,12 @@
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -118,6 +130,40 @@ void storeYear(Defaults &defaults, const QDate &today)
     }
     defaults.setData(AccountabilityStore::settingsKey, QJsonDocument(commitments).toJson(QJsonDocument::Compact));
 }
+
+#ifdef VQ_DAY_PICTURE_BENCH
+// The newest vision picture: a small painted file in the vision folder, as the best-self card's medallion.
+void storePicture(Defaults &defaults, const QString &folder)
+{
+    QDir().mkpath(folder);
+    QImage image(512, 512, QImage::Format_RGB32);
+    image.fill(QColor(u"#3a2f5b"_s));
+    image.save(folder + u"/dawn.png"_s);
+    const VisionStore::Item item{u"6F1C2B4A-0000-4000-8000-000000000001"_s, u"A calm morning by the sea"_s,
+                                 u"mind"_s, u"dawn.png"_s, QDateTime::currentDateTime().addDays(-2)};
+    defaults.setData(VisionStore::key,
+                     QJsonDocument(VisionStore::toJson({item}).toArray()).toJson(QJsonDocument::Compact));
+}
+
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The share of one core the process takes while the event loop runs untouched for the given seconds.
+double cpuPercentOver(int seconds)
+{
+    const double before = processSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::seconds(seconds), &loop, &QEventLoop::quit);
+    loop.exec();
+    return 100.0 * (processSeconds() - before) / (double(wall.nsecsElapsed()) / 1e9);
+}
+#endif
 
 } // namespace
 
@@ -185,6 +231,9 @@ int main(int argc, char **argv)
     YouStore you(defaults, clock, pasteboard, opener);
     DharmaStore dharma(defaults, clock, days, u"en"_s);
     const QString visionFolder = days.visionFolder();
+#ifdef VQ_DAY_PICTURE_BENCH
+    storePicture(defaults, visionFolder);
+#endif
     VisionStore vision({defaults, clock, network, authoriser, consent, visionFolder, QUrl(), {}});
     VisionImages images(visionFolder);
     FakeWakeEvents wake;
@@ -213,7 +262,28 @@ int main(int argc, char **argv)
     const std::unique_ptr<QObject> view = showPage(rig.engine, window, TodayPages::page().source, &parts);
     if (!view)
         return 1;
+#ifdef VQ_DAY_PICTURE_BENCH
+    std::printf("first_frame_ms=%.1f rows=%d (goal <= 200)\n", benchMilliseconds(timer), page.rows()->rowCount());
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype given = arguments.indexOf(u"--seconds"_s);
+    const int seconds = given >= 0 ? arguments.value(given + 1).toInt() : 60;
+    if (seconds <= 0 || !dayPicture.shown()) {
+        std::fprintf(stderr, "the day picture is not on screen or the seconds are not a count\n");
+        return 1;
+    }
+    std::printf("idle_cpu_percent=%.2f (goal <= 5)\n", cpuPercentOver(seconds));
+    std::fflush(stdout);
+    window.hide();
+    QCoreApplication::processEvents();
+    if (dayPicture.shown()) {
+        std::fprintf(stderr, "the day picture still counts as shown in a hidden window\n");
+        return 1;
+    }
+    std::printf("hidden_cpu_percent=%.3f (goal <= 0.2)\n", cpuPercentOver(seconds));
+    return 0;
+#else
     std::printf("first_frame_ms=%.1f rows=%d (goal <= 150)\n", benchMilliseconds(timer), page.rows()->rowCount());
+#endif
 
     // The tasks row open and its first field taking the keys, as when the user types a task.
     if (page.list().open() != TodayWidget::tasks)
