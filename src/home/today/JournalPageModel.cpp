@@ -96,6 +96,11 @@ void JournalPageModel::shown()
 void JournalPageModel::hidden()
 {
     m_shown = false;
+    keepWritten();
+}
+
+void JournalPageModel::keepWritten()
+{
     if (m_card)
         m_card->disappear();
     if (m_otherCard)

@@ -173,6 +173,19 @@ private Q_SLOTS:
         QCOMPARE(f.saved().value(0), u"Steady"_s);
     }
 
+    // The app quits: what the page's cards hold unsaved is kept, the other half's too, while the page is on screen.
+    void quittingSavesTheCards()
+    {
+        JournalFixture f;
+        f.page.shown();
+        f.page.card()->setAnswer(u"Steady"_s);
+        f.page.toggle(JournalPageModel::otherKey);
+        f.page.otherCard()->setAnswer(u"Tired but clear."_s);
+        f.page.keepWritten();
+        QCOMPARE(f.saved().value(0), u"Steady"_s);
+        QCOMPARE(f.saved(true).value(0), u"Tired but clear."_s);
+    }
+
     void showingAgain_data()
     {
         QTest::addColumn<bool>("closing");
