@@ -59,6 +59,13 @@ QMap<QString, TodayDay> closes()
     return days;
 }
 
+// Types plain ASCII text into whatever has the keys.
+void typeInto(QWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
 } // namespace
 
 class TestDharmaPages : public QObject
@@ -146,6 +153,33 @@ private Q_SLOTS:
         QVERIFY(!rig.season.active());
         QVERIFY(!rig.dharma.season());
         QCOMPARE(rig.season.talkTitle(), u"Talk about it with Sela"_s);
+    }
+
+    // Save turns off once the field's text is the stored statement, and on again with the next edit.
+    void saveFollowsTheStatement()
+    {
+        const ViewSetting setting(u"standard"_s, u"en"_s);
+        PagesRig rig;
+        PageViews views;
+        views.add(Page::Id::Dharma, LibraryPages::dharma(), rig.page);
+        QmlHarness harness;
+        QVERIFY2(harness.loadPage(LibraryPages::dharma().source, views.properties(int(Page::Id::Dharma)), {1000, 1100}),
+                 qPrintable(harness.warningText()));
+        QQuickWindow *window = harness.window();
+        QTRY_VERIFY(window->isExposed());
+        QQuickItem *field = harness.item(u"statementField"_s);
+        QQuickItem *save = harness.item(u"saveStatement"_s);
+        QVERIFY(!save->isEnabled());
+        field->forceActiveFocus();
+        typeInto(window, u" To teach. "_s);
+        QTRY_VERIFY(save->isEnabled());
+        QMetaObject::invokeMethod(save, "clicked");
+        QCOMPARE(rig.dharma.statement(), u"To teach."_s);
+        QTRY_VERIFY(!save->isEnabled());
+        QTest::keyClick(window, Qt::Key_Backspace);
+        QTest::keyClick(window, Qt::Key_Backspace);
+        QTRY_VERIFY(save->isEnabled());
+        VERIFY_NO_QML_WARNINGS(harness);
     }
 
     void renders_data()
