@@ -182,6 +182,44 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(harness);
     }
 
+    // Adding to one list rebuilds none of them: text typed in another list's field stays, and the field that added
+    // keeps the keys for the next item.
+    void seasonFieldsKeepTheirText()
+    {
+        const ViewSetting setting(u"standard"_s, u"en"_s);
+        PagesRig rig;
+        rig.season.start();
+        PageViews views;
+        views.add(Page::Id::Season, LibraryPages::season(), rig.season);
+        QmlHarness harness;
+        QVERIFY2(harness.loadPage(LibraryPages::season().source, views.properties(int(Page::Id::Season)), {1000, 1100}),
+                 qPrintable(harness.warningText()));
+        QQuickWindow *window = harness.window();
+        QTRY_VERIFY(window->isExposed());
+        QQuickItem *content = window->contentItem();
+        const auto field = [content](int list) {
+            QQuickItem *seasonList = QmlHarness::visualItem(content, u"seasonList_%1"_s.arg(list));
+            return seasonList ? QmlHarness::visualItem(seasonList, u"seasonField"_s) : nullptr;
+        };
+        QVERIFY(field(0) && field(2));
+        QPointer<QQuickItem> emerging = field(2);
+        emerging->forceActiveFocus();
+        typeInto(window, u"A teacher"_s);
+        QPointer<QQuickItem> outgrowing = field(0);
+        outgrowing->forceActiveFocus();
+        typeInto(window, u"Old job"_s);
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(rig.dharma.season()->outgrowing, QStringList{u"Old job"_s});
+        QTRY_COMPARE(outgrowing ? outgrowing->property("text").toString() : u"(gone)"_s, QString());
+        QVERIFY(outgrowing->hasActiveFocus());
+        QVERIFY(emerging);
+        QCOMPARE(emerging->property("text").toString(), u"A teacher"_s);
+        typeInto(window, u"The city"_s);
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(rig.dharma.season()->outgrowing, (QStringList{u"Old job"_s, u"The city"_s}));
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     void renders_data()
     {
         QTest::addColumn<QString>("form");
