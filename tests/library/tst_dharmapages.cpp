@@ -66,6 +66,15 @@ void typeInto(QWindow *window, const QString &text)
         QTest::keyClick(window, c.toLatin1());
 }
 
+// Loads one of the two pages in the harness as the home window builds it, from the page registry.
+template <class ViewModel>
+QObject *loadPage(QmlHarness &harness, Page::Id id, const PageView<ViewModel> &view, ViewModel &viewModel)
+{
+    PageViews views;
+    views.add(id, view, viewModel);
+    return harness.loadPage(view.source, views.properties(int(id)), {1000, 1100});
+}
+
 } // namespace
 
 class TestDharmaPages : public QObject
@@ -160,10 +169,8 @@ private Q_SLOTS:
     {
         const ViewSetting setting(u"standard"_s, u"en"_s);
         PagesRig rig;
-        PageViews views;
-        views.add(Page::Id::Dharma, LibraryPages::dharma(), rig.page);
         QmlHarness harness;
-        QVERIFY2(harness.loadPage(LibraryPages::dharma().source, views.properties(int(Page::Id::Dharma)), {1000, 1100}),
+        QVERIFY2(loadPage(harness, Page::Id::Dharma, LibraryPages::dharma(), rig.page),
                  qPrintable(harness.warningText()));
         QQuickWindow *window = harness.window();
         QTRY_VERIFY(window->isExposed());
@@ -189,10 +196,8 @@ private Q_SLOTS:
         const ViewSetting setting(u"standard"_s, u"en"_s);
         PagesRig rig;
         rig.season.start();
-        PageViews views;
-        views.add(Page::Id::Season, LibraryPages::season(), rig.season);
         QmlHarness harness;
-        QVERIFY2(harness.loadPage(LibraryPages::season().source, views.properties(int(Page::Id::Season)), {1000, 1100}),
+        QVERIFY2(loadPage(harness, Page::Id::Season, LibraryPages::season(), rig.season),
                  qPrintable(harness.warningText()));
         QQuickWindow *window = harness.window();
         QTRY_VERIFY(window->isExposed());
@@ -258,20 +263,9 @@ private Q_SLOTS:
             rig.season.add(2, u"A teacher"_s);
         }
         const bool isDharma = form.startsWith(u"dharma"_s);
-        PageViews views;
-        QVariantMap properties;
-        QUrl source;
-        if (isDharma) {
-            views.add(Page::Id::Dharma, LibraryPages::dharma(), rig.page);
-            properties = views.properties(int(Page::Id::Dharma));
-            source = LibraryPages::dharma().source;
-        } else {
-            views.add(Page::Id::Season, LibraryPages::season(), rig.season);
-            properties = views.properties(int(Page::Id::Season));
-            source = LibraryPages::season().source;
-        }
         QmlHarness harness;
-        QObject *root = harness.loadPage(source, properties, {1000, 1100});
+        QObject *root = isDharma ? loadPage(harness, Page::Id::Dharma, LibraryPages::dharma(), rig.page)
+                                 : loadPage(harness, Page::Id::Season, LibraryPages::season(), rig.season);
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());

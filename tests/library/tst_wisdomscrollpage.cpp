@@ -282,39 +282,16 @@ private Q_SLOTS:
         QCOMPARE(list.data(list.index(0), WisdomCardList::LongRole).toBool(), longText);
     }
 
-    void theKeysOfThePage()
-    {
-        const ViewSetting setting(u"standard"_s, u"en"_s);
-        Rig rig;
-        rig.loadFirstPage();
-        PageViews views;
-        views.add(Page::Id::Wisdom, LibraryPages::wisdom(), rig.model);
-        QmlHarness harness;
-        QVERIFY2(harness.loadPage(LibraryPages::wisdom().source, views.properties(int(Page::Id::Wisdom)), {900, 1000}),
-                 qPrintable(harness.warningText()));
-        QQuickWindow *window = harness.window();
-        QTRY_VERIFY(window->isExposed());
-        QQuickItem *cards = harness.item(u"wisdomCards"_s);
-        // Browsing: the cards take the keys once the page is on screen.
-        QTRY_VERIFY(cards->hasActiveFocus());
-        QTest::keyClick(window, Qt::Key_J);
-        QTest::keyClick(window, Qt::Key_Down);
-        QTest::keyClick(window, Qt::Key_K);
-        const WisdomCardList &list = *rig.model.cards();
-        QVERIFY(list.data(list.index(0), WisdomCardList::CurrentRole).toBool());
-
-        VERIFY_NO_QML_WARNINGS(harness);
-    }
-
-    // Ctrl+F takes the keys to the search; Escape, or the clear button, empties it and hands the keys back to the
-    // cards, so j steps again instead of typing into the field.
-    void leavingTheSearch_data()
+    // The cards take the keys once the page is on screen: j and the down arrow step forward, k and the up arrow
+    // back. Ctrl+F takes the keys to the search; Escape, or the clear button, empties it and hands the keys back to
+    // the cards, so j steps again instead of typing into the field.
+    void theKeysOfThePage_data()
     {
         QTest::addColumn<bool>("byButton");
-        QTest::newRow("Escape") << false;
-        QTest::newRow("clear button") << true;
+        QTest::newRow("leaving the search with Escape") << false;
+        QTest::newRow("leaving the search with its clear button") << true;
     }
-    void leavingTheSearch()
+    void theKeysOfThePage()
     {
         QFETCH(bool, byButton);
         const ViewSetting setting(u"standard"_s, u"en"_s);
@@ -338,6 +315,8 @@ private Q_SLOTS:
             return -1;
         };
         QTest::keyClick(window, Qt::Key_J);
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_K);
         QCOMPARE(current(), 0);
 
         QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
