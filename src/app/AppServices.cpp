@@ -179,7 +179,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
               *m_keys, m_speech, m_design.motion(), Servers::production(), [this] { m_delegate.startRudizOv(); },
               [this] { m_shell.hideApplication(); }, [this](AppModel &model) { m_screenAccess.show(model); }})
     , m_panelWindow(m_engine)
-    , m_you(m_defaults, m_clock, m_pasteboard, m_browser)
+    , m_you(m_defaults, m_clock, m_pasteboard, m_handoffLinks)
     , m_dharma(m_defaults, m_clock, m_today, QLocale().name())
     , m_dayPanels(m_rhythm, m_today, m_panelWindow, [this] { return m_you.values(); })
     , m_board(m_defaults, m_clock)

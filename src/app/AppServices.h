@@ -19,6 +19,7 @@
 #include "ChatStore.h"
 #include "ChatStoreCallChat.h"
 #include "ChatSummariser.h"
+#include "HandledLinkOpener.h"
 #include "HelperCallPage.h"
 #include "ChatPageModel.h"
 #include "ChatPageParts.h"
@@ -383,6 +384,9 @@ private:
     ScreenLook m_look;
     // The dawn and evening panels, full-screen over every window.
     FullScreenPanel m_panelWindow;
+    // The mail or messaging link of "Reach", opened only where the desktop has a program for its scheme.
+    SystemProcessLauncher m_linkQueries{m_clock};
+    HandledLinkOpener m_handoffLinks{m_linkQueries, m_browser};
     // The user's values, offered by the morning panel.
     YouStore m_you;
     // The dharma statement, its earlier wordings and the pivot season.

@@ -277,8 +277,8 @@ QStringList DharmaStore::leads() const
                      u"\". Use my words when it comes up, and only rewrite them if I ask."_s);
     const Evidence e = evidence(evidenceDays, m_clock.now());
     if (e.kept + e.half + e.letGo > 0)
-        lines.append(u"[VELLMORA DHARMA] From my Evening closes on this Mac in the last 30 days: %1 kept, %2 half, "
-                     "%3 let go; %4 done for the work itself, %5 for what they would get me."_s.arg(e.kept)
+        lines.append(u"[VELLMORA DHARMA] From my Evening closes on this computer in the last 30 days: %1 kept, %2 "
+                     "half, %3 let go; %4 done for the work itself, %5 for what they would get me."_s.arg(e.kept)
                          .arg(e.half)
                          .arg(e.letGo)
                          .arg(e.forTheWork)

@@ -51,7 +51,8 @@ public:
     QStringList leads() const;
 
     // Copies the hard-night message, then opens the user's mail app for an e-mail address or messaging app for a
-    // phone number where one is set up; the user sends it. Anything else in the address only copies.
+    // phone number where one is set up (the composition root's opener checks for a handler first, see
+    // HandledLinkOpener); the user sends it. Anything else in the address only copies.
     void reach(const Person &person);
     // The mailto: or sms: address reach() opens for an address, or an empty URL when it opens nothing. Only a
     // plain single e-mail address or a phone number qualify, so a text cannot add recipients, headers or a body.

@@ -59,6 +59,22 @@ QMap<QString, TodayDay> closes()
     return days;
 }
 
+// Types plain ASCII text into whatever has the keys.
+void typeInto(QWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+// Loads one of the two pages in the harness as the home window builds it, from the page registry.
+template <class ViewModel>
+QObject *loadPage(QmlHarness &harness, Page::Id id, const PageView<ViewModel> &view, ViewModel &viewModel)
+{
+    PageViews views;
+    views.add(id, view, viewModel);
+    return harness.loadPage(view.source, views.properties(int(id)), {1000, 1100});
+}
+
 } // namespace
 
 class TestDharmaPages : public QObject
@@ -148,6 +164,67 @@ private Q_SLOTS:
         QCOMPARE(rig.season.talkTitle(), u"Talk about it with Sela"_s);
     }
 
+    // Save turns off once the field's text is the stored statement, and on again with the next edit.
+    void saveFollowsTheStatement()
+    {
+        const ViewSetting setting(u"standard"_s, u"en"_s);
+        PagesRig rig;
+        QmlHarness harness;
+        QVERIFY2(loadPage(harness, Page::Id::Dharma, LibraryPages::dharma(), rig.page),
+                 qPrintable(harness.warningText()));
+        QQuickWindow *window = harness.window();
+        QTRY_VERIFY(window->isExposed());
+        QQuickItem *field = harness.item(u"statementField"_s);
+        QQuickItem *save = harness.item(u"saveStatement"_s);
+        QVERIFY(!save->isEnabled());
+        field->forceActiveFocus();
+        typeInto(window, u" To teach. "_s);
+        QTRY_VERIFY(save->isEnabled());
+        QMetaObject::invokeMethod(save, "clicked");
+        QCOMPARE(rig.dharma.statement(), u"To teach."_s);
+        QTRY_VERIFY(!save->isEnabled());
+        QTest::keyClick(window, Qt::Key_Backspace);
+        QTest::keyClick(window, Qt::Key_Backspace);
+        QTRY_VERIFY(save->isEnabled());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // Adding to one list rebuilds none of them: text typed in another list's field stays, and the field that added
+    // keeps the keys for the next item.
+    void seasonFieldsKeepTheirText()
+    {
+        const ViewSetting setting(u"standard"_s, u"en"_s);
+        PagesRig rig;
+        rig.season.start();
+        QmlHarness harness;
+        QVERIFY2(loadPage(harness, Page::Id::Season, LibraryPages::season(), rig.season),
+                 qPrintable(harness.warningText()));
+        QQuickWindow *window = harness.window();
+        QTRY_VERIFY(window->isExposed());
+        QQuickItem *content = window->contentItem();
+        const auto field = [content](int list) {
+            QQuickItem *seasonList = QmlHarness::visualItem(content, u"seasonList_%1"_s.arg(list));
+            return seasonList ? QmlHarness::visualItem(seasonList, u"seasonField"_s) : nullptr;
+        };
+        QVERIFY(field(0) && field(2));
+        QPointer<QQuickItem> emerging = field(2);
+        emerging->forceActiveFocus();
+        typeInto(window, u"A teacher"_s);
+        QPointer<QQuickItem> outgrowing = field(0);
+        outgrowing->forceActiveFocus();
+        typeInto(window, u"Old job"_s);
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(rig.dharma.season()->outgrowing, QStringList{u"Old job"_s});
+        QTRY_COMPARE(outgrowing ? outgrowing->property("text").toString() : u"(gone)"_s, QString());
+        QVERIFY(outgrowing->hasActiveFocus());
+        QVERIFY(emerging);
+        QCOMPARE(emerging->property("text").toString(), u"A teacher"_s);
+        typeInto(window, u"The city"_s);
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(rig.dharma.season()->outgrowing, (QStringList{u"Old job"_s, u"The city"_s}));
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     void renders_data()
     {
         QTest::addColumn<QString>("form");
@@ -186,20 +263,9 @@ private Q_SLOTS:
             rig.season.add(2, u"A teacher"_s);
         }
         const bool isDharma = form.startsWith(u"dharma"_s);
-        PageViews views;
-        QVariantMap properties;
-        QUrl source;
-        if (isDharma) {
-            views.add(Page::Id::Dharma, LibraryPages::dharma(), rig.page);
-            properties = views.properties(int(Page::Id::Dharma));
-            source = LibraryPages::dharma().source;
-        } else {
-            views.add(Page::Id::Season, LibraryPages::season(), rig.season);
-            properties = views.properties(int(Page::Id::Season));
-            source = LibraryPages::season().source;
-        }
         QmlHarness harness;
-        QObject *root = harness.loadPage(source, properties, {1000, 1100});
+        QObject *root = isDharma ? loadPage(harness, Page::Id::Dharma, LibraryPages::dharma(), rig.page)
+                                 : loadPage(harness, Page::Id::Season, LibraryPages::season(), rig.season);
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());

@@ -131,8 +131,8 @@ private Q_SLOTS:
     {
         DharmaRig rig({{1, u"kept"_s, true}, {2, u"half"_s, false}, {40, u"kept"_s, true}});
         const auto store = rig.store();
-        const QString evidenceLine = u"[VELLMORA DHARMA] From my Evening closes on this Mac in the last 30 days: 1 "
-                                     "kept, 1 half, 0 let go; 1 done for the work itself, 1 for what they would get "
+        const QString evidenceLine = u"[VELLMORA DHARMA] From my Evening closes on this computer in the last 30 days: "
+                                     "1 kept, 1 half, 0 let go; 1 done for the work itself, 1 for what they would get "
                                      "me."_s;
         QCOMPARE(store->leads(), QStringList{evidenceLine});
         store->saveStatement(u"To teach."_s);

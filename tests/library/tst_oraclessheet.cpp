@@ -98,6 +98,27 @@ private Q_SLOTS:
         QCOMPARE(OraclesSheetModel::conversationMargin(700), 28);
     }
 
+    // The sheet over the chat page keeps 48 clear on each side where there is room, holds its least size while
+    // that fits with 24, and below that shrinks with the page instead of running past its edges.
+    void theSheetFitsThePage_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<qreal>("height");
+        QTest::addColumn<QSizeF>("sheet");
+        QTest::newRow("roomy") << 1200.0 << 900.0 << QSizeF(1104, 804);
+        QTest::newRow("least size with its 24") << 768.0 << 608.0 << QSizeF(720, 560);
+        QTest::newRow("between the margins") << 800.0 << 640.0 << QSizeF(720, 560);
+        QTest::newRow("a narrow home window") << 640.0 << 520.0 << QSizeF(592, 472);
+        QTest::newRow("no room") << 40.0 << 30.0 << QSizeF(0, 0);
+    }
+    void theSheetFitsThePage()
+    {
+        QFETCH(qreal, width);
+        QFETCH(qreal, height);
+        QFETCH(QSizeF, sheet);
+        QCOMPARE(QSizeF(OraclesSheetModel::sheetWidth(width), OraclesSheetModel::sheetHeight(height)), sheet);
+    }
+
     void theVoicesAndTheChosenOnesHeader()
     {
         Rig rig;

@@ -282,8 +282,18 @@ private Q_SLOTS:
         QCOMPARE(list.data(list.index(0), WisdomCardList::LongRole).toBool(), longText);
     }
 
+    // The cards take the keys once the page is on screen: j and the down arrow step forward, k and the up arrow
+    // back. Ctrl+F takes the keys to the search; Escape, or the clear button, empties it and hands the keys back to
+    // the cards, so j steps again instead of typing into the field.
+    void theKeysOfThePage_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("leaving the search with Escape") << false;
+        QTest::newRow("leaving the search with its clear button") << true;
+    }
     void theKeysOfThePage()
     {
+        QFETCH(bool, byButton);
         const ViewSetting setting(u"standard"_s, u"en"_s);
         Rig rig;
         rig.loadFirstPage();
@@ -295,13 +305,19 @@ private Q_SLOTS:
         QQuickWindow *window = harness.window();
         QTRY_VERIFY(window->isExposed());
         QQuickItem *cards = harness.item(u"wisdomCards"_s);
-        // Browsing: the cards take the keys once the page is on screen.
         QTRY_VERIFY(cards->hasActiveFocus());
+        const WisdomCardList &list = *rig.model.cards();
+        const auto current = [&list] {
+            for (int row = 0; row < list.rowCount(); ++row) {
+                if (list.data(list.index(row), WisdomCardList::CurrentRole).toBool())
+                    return row;
+            }
+            return -1;
+        };
         QTest::keyClick(window, Qt::Key_J);
         QTest::keyClick(window, Qt::Key_Down);
         QTest::keyClick(window, Qt::Key_K);
-        const WisdomCardList &list = *rig.model.cards();
-        QVERIFY(list.data(list.index(0), WisdomCardList::CurrentRole).toBool());
+        QCOMPARE(current(), 0);
 
         QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
         QQuickItem *field = harness.item(u"searchField"_s);
@@ -310,11 +326,21 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_G);
         QTest::keyClick(window, Qt::Key_R);
         QCOMPARE(rig.model.query(), u"gr"_s);
-        QVERIFY(harness.item(u"clearButton"_s)->isVisible());
+        QQuickItem *clear = harness.item(u"clearButton"_s);
+        QVERIFY(clear->isVisible());
         QVERIFY(!harness.item(u"searchKeycap"_s)->isVisible());
-        QTest::keyClick(window, Qt::Key_Escape);
+        if (byButton)
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              clear->mapToScene(QPointF(clear->width() / 2, clear->height() / 2)).toPoint());
+        else
+            QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(rig.model.queryEmpty());
+        QTRY_VERIFY(!field->hasActiveFocus());
         QTRY_VERIFY(cards->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_J);
+        QVERIFY(rig.model.queryEmpty());
+        QCOMPARE(field->property("text").toString(), QString());
+        QCOMPARE(current(), 1);
         VERIFY_NO_QML_WARNINGS(harness);
     }
 

@@ -54,6 +54,7 @@ Item {
                     color: Calm.label(1, Appearance.dark)
                     selectionColor: Qt.alpha(Appearance.gold, 0.4)
                     implicitHeight: Math.max(2 * field.font.pixelSize * 1.3, Math.min(contentHeight, 5 * field.font.pixelSize * 1.3))
+                    onTextChanged: page.viewModel.draft = text
                 }
                 RowLayout {
                     width: parent.width
@@ -61,7 +62,7 @@ Item {
                     PrimaryButtonStyle {
                         objectName: "saveStatement"
                         text: Texts.tr("Save")
-                        enabled: page.viewModel.canSave(field.text)
+                        enabled: page.viewModel.saveEnabled
                         onClicked: page.viewModel.save(field.text)
                     }
                     VellmoraButtonStyle {

@@ -36,6 +36,16 @@ DharmaPageModel::DharmaPageModel(Services services, QObject *parent)
     // The evidence is drawn anew whenever the store changes, as the page is redrawn then.
     connect(&m_services.dharma, &DharmaStore::statementChanged, this, &DharmaPageModel::evidenceChanged);
     connect(&m_services.dharma, &DharmaStore::seasonChanged, this, &DharmaPageModel::evidenceChanged);
+    connect(&m_services.dharma, &DharmaStore::statementChanged, this, &DharmaPageModel::saveEnabledChanged);
+}
+
+void DharmaPageModel::setDraft(const QString &text)
+{
+    if (text == m_draft)
+        return;
+    m_draft = text;
+    Q_EMIT draftChanged();
+    Q_EMIT saveEnabledChanged();
 }
 
 QString DharmaPageModel::statement() const

@@ -44,6 +44,10 @@ class DharmaPageModel : public QObject
     // count and label of the five figures: kept, half, let go, then for the work and for what it got you.
     Q_PROPERTY(QVariantList figures READ figures NOTIFY evidenceChanged)
     Q_PROPERTY(QVariantList verses READ verses CONSTANT)
+    // The field's text as the user edits it, and Save enabled while it, trimmed, differs from the stored statement:
+    // asked again on every edit and every change of the statement, so Save turns off once it is saved.
+    Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
+    Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY saveEnabledChanged)
 
 public:
     struct Services
@@ -68,11 +72,14 @@ public:
     bool evidenceShown() const;
     QVariantList figures() const;
     QVariantList verses() const;
+    QString draft() const { return m_draft; }
+    void setDraft(const QString &text);
+    bool saveEnabled() const { return canSave(m_draft); }
 
     // The page is shown: the field takes the stored statement again and the evidence is counted anew.
     Q_INVOKABLE void shown();
     // Save is enabled while the field's text, trimmed, differs from the stored statement.
-    Q_INVOKABLE bool canSave(const QString &text) const;
+    bool canSave(const QString &text) const;
     Q_INVOKABLE void save(const QString &text);
     // Asks the companion to help find the dharma, or to test the stored statement.
     Q_INVOKABLE void find();
@@ -82,7 +89,10 @@ Q_SIGNALS:
     void statementChanged();
     void evidenceChanged();
     void shownChanged();
+    void draftChanged();
+    void saveEnabledChanged();
 
 private:
     Services m_services;
+    QString m_draft;
 };

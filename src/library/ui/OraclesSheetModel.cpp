@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using Oracles::FailureKind;
 
@@ -127,6 +129,13 @@ QStringList OraclesSheetModel::starters(const QString &key) const
     if (!oracle || !m_parts.store.talk(key).isEmpty())
         return {};
     return oracle->starters.mid(0, shownStarters);
+}
+
+qreal OraclesSheetModel::sheetExtent(qreal space, qreal least)
+{
+    const qreal wide = space - 2 * 48;
+    const qreal most = space - 2 * 24;
+    return std::max<qreal>(0, std::min(most, std::max(least, wide)));
 }
 
 bool OraclesSheetModel::canAsk(const QString &key, const QString &draft) const

@@ -53,6 +53,11 @@ public:
     Q_INVOKABLE static bool narrow(qreal width) { return width < narrowBelow; }
     Q_INVOKABLE static int voiceColumnWidth(qreal width) { return narrow(width) ? 230 : 300; }
     Q_INVOKABLE static int conversationMargin(qreal width) { return narrow(width) ? 20 : 28; }
+    // The sheet over the chat page, from the page's width or height: 48 clear on each side, at least 720 by 560
+    // where the page has room for that and 24 clear on each side, and never more than fits with those 24.
+    Q_INVOKABLE static qreal sheetWidth(qreal space) { return sheetExtent(space, 720); }
+    Q_INVOKABLE static qreal sheetHeight(qreal space) { return sheetExtent(space, 560); }
+    static qreal sheetExtent(qreal space, qreal least);
 
     Q_INVOKABLE QString title(const QString &key) const;
     Q_INVOKABLE QString subtitle(const QString &key) const;

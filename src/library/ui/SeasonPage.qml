@@ -80,14 +80,14 @@ Item {
                 width: parent.width
                 spacing: 14
                 Repeater {
-                    model: page.viewModel.lists
+                    model: page.viewModel.listCount
                     SeasonList {
-                        required property var modelData
                         required property int index
+                        objectName: "seasonList_" + index
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         Layout.alignment: Qt.AlignTop
-                        list: modelData
+                        list: page.viewModel.lists[index]
                         add: function(text) { return page.viewModel.add(index, text) }
                         onRemoveRequested: (item) => page.viewModel.remove(index, item)
                     }

@@ -89,6 +89,11 @@ QVariantList SeasonPageModel::lists() const
         entry(DharmaStore::List::Emerging, QT_TRID_NOOP("Emerging"), QT_TRID_NOOP("Who you're becoming…"))};
 }
 
+int SeasonPageModel::listCount()
+{
+    return int(allLists.size());
+}
+
 QVariantMap SeasonPageModel::verse() const
 {
     return GitaVerses::verse(u"1.47"_s, {QT_TRID_NOOP("Arjuna sank upon his chariot-seat,"),

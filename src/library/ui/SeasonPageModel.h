@@ -28,6 +28,9 @@ class SeasonPageModel : public QObject
     Q_PROPERTY(QStringList phaseLabels READ phaseLabels CONSTANT)
     // title, placeholder and items of the three lists: outgrowing, holding steady, emerging.
     Q_PROPERTY(QVariantList lists READ lists NOTIFY seasonChanged)
+    // How many lists there are: the page builds that many once and lets each follow its entry in lists, so adding
+    // to one list leaves the others' fields (their text and the keys) alone.
+    Q_PROPERTY(int listCount READ listCount CONSTANT)
     Q_PROPERTY(QVariantMap verse READ verse CONSTANT)
 
 public:
@@ -50,6 +53,7 @@ public:
     int phase() const;
     QStringList phaseLabels() const;
     QVariantList lists() const;
+    static int listCount();
     QVariantMap verse() const;
 
     Q_INVOKABLE void shown() { Q_EMIT shownChanged(); }

@@ -29,6 +29,15 @@ Item {
         })
     }
 
+    // The keys go back to the cards. The list is a focus scope that would hand them straight back to its focused
+    // child (the field, or the clear button after a click), so that child lets go first.
+    function browse() {
+        const holder = page.Window.activeFocusItem
+        if (holder && holder !== cards)
+            holder.focus = false
+        cards.forceActiveFocus()
+    }
+
     Shortcut {
         sequence: "Ctrl+F"
         onActivated: page.searchField.forceActiveFocus()
@@ -107,7 +116,7 @@ Item {
                 onTextEdited: page.viewModel.query = text
                 Keys.onEscapePressed: {
                     page.viewModel.clearQuery()
-                    cards.forceActiveFocus()
+                    page.browse()
                 }
 
                 Symbol {
@@ -143,7 +152,7 @@ Item {
                         }
                         onClicked: {
                             page.viewModel.clearQuery()
-                            cards.forceActiveFocus()
+                            page.browse()
                         }
                     }
                     Keycap {

@@ -130,6 +130,7 @@ private Q_SLOTS:
         QTest::newRow("voice button over the composer") << u"covered"_s << true << 1100;
         QTest::newRow("the library's sheet") << u"library"_s << true << 1100;
         QTest::newRow("the library's sheet, light") << u"library"_s << false << 1100;
+        QTest::newRow("the library's sheet, narrow") << u"library"_s << true << 640;
         QTest::newRow("reply pictures") << u"pictures"_s << true << 1100;
         QTest::newRow("reply pictures, light") << u"pictures"_s << false << 1100;
     }
@@ -320,6 +321,14 @@ private Q_SLOTS:
             QTRY_VERIFY(harness.item(u"oraclesSheet"_s));
             QTRY_COMPARE(harness.item(u"oraclesSheet"_s)->property("chosen").toString(), u"seneca"_s);
             QVERIFY(harness.item(u"doneButton"_s)->isVisible());
+            // The sheet stays within the page, its own narrow layout taking over where the page is narrow.
+            QQuickItem *sheet = harness.item(u"oraclesSheet"_s);
+            QQuickItem *chat = harness.item(u"chatPage"_s);
+            const QRectF bounds = sheet->mapRectToItem(chat, QRectF(0, 0, sheet->width(), sheet->height()));
+            QVERIFY2(
+                QRectF(0, 0, chat->width(), chat->height()).contains(bounds),
+                qPrintable(u"%1,%2 %3x%4"_s.arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height())));
+            QCOMPARE(sheet->property("narrow").toBool(), chat->width() < OraclesSheetModel::narrowBelow);
         }
         if (state == u"pictures"_s) {
             // The painted reply shows its picture from the cache; the other offers to paint its own.

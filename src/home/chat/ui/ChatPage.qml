@@ -124,8 +124,8 @@ Item {
             OraclesSheet {
                 id: librarySheet
                 anchors.centerIn: parent
-                width: Math.max(720, root.width - 96)
-                height: Math.max(560, root.height - 96)
+                width: root.viewModel.library.sheetWidth(root.width)
+                height: root.viewModel.library.sheetHeight(root.height)
                 viewModel: root.viewModel.library
                 embedded: false
                 onDone: root.viewModel.chat.closeLibrary()
