@@ -335,6 +335,7 @@ private Q_SLOTS:
         QVERIFY(!bench.updates->swapAfterQuit(false));
         QVERIFY(bench.started.isEmpty());
         QCOMPARE(bench.updates->state().kind, Kind::Available);
+        QVERIFY(bench.updates->state().copyRefused);
         QVERIFY(!QFileInfo::exists(UpdateStaging::stagedApp(bench.staging())));
         QVERIFY(!QFileInfo::exists(UpdateStaging::archivePath(bench.staging())));
     }
