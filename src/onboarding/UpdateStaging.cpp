@@ -42,6 +42,34 @@ struct MdCtxFree
     void operator()(EVP_MD_CTX *ctx) const { EVP_MD_CTX_free(ctx); }
 };
 
+// Reads a tar archive, zstd-compressed or not; none when it cannot be opened.
+std::unique_ptr<archive, ArchiveReader> openArchive(const QString &path)
+{
+    std::unique_ptr<archive, ArchiveReader> in(archive_read_new());
+    archive_read_support_filter_zstd(in.get());
+    archive_read_support_filter_none(in.get());
+    archive_read_support_format_tar(in.get());
+    if (archive_read_open_filename(in.get(), QFile::encodeName(path).constData(), 256 * 1024) != ARCHIVE_OK)
+        return nullptr;
+    return in;
+}
+
+// Hands each block of the current entry's data to take(block, size, offset), which returns false to stop. False
+// when reading failed or take stopped.
+template <class Take> bool readBlocks(archive *in, Take take)
+{
+    const void *block = nullptr;
+    size_t size = 0;
+    la_int64_t offset = 0;
+    for (;;) {
+        const int read = archive_read_data_block(in, &block, &size, &offset);
+        if (read == ARCHIVE_EOF)
+            return true;
+        if (read != ARCHIVE_OK || !take(block, size, offset))
+            return false;
+    }
+}
+
 // A running SHA-256 of bytes given in pieces.
 class Sha256
 {
@@ -170,11 +198,8 @@ using Contents = std::map<QString, Item>;
 // What extraction makes of the archive, read without writing anything; none for an entry extraction refuses.
 std::optional<Contents> archiveContents(const QString &archivePath)
 {
-    std::unique_ptr<archive, ArchiveReader> in(archive_read_new());
-    archive_read_support_filter_zstd(in.get());
-    archive_read_support_filter_none(in.get());
-    archive_read_support_format_tar(in.get());
-    if (archive_read_open_filename(in.get(), QFile::encodeName(archivePath).constData(), 256 * 1024) != ARCHIVE_OK)
+    const std::unique_ptr<archive, ArchiveReader> in = openArchive(archivePath);
+    if (!in)
         return std::nullopt;
     Contents contents;
     archive_entry *entry = nullptr;
@@ -197,19 +222,12 @@ std::optional<Contents> archiveContents(const QString &archivePath)
             item.kind = Item::Kind::File;
             item.executable = archive_entry_perm(entry) & 0100;
             Sha256 digest;
-            const void *block = nullptr;
-            size_t size = 0;
-            la_int64_t offset = 0;
-            for (;;) {
-                const int read = archive_read_data_block(in.get(), &block, &size, &offset);
-                if (read == ARCHIVE_EOF)
-                    break;
-                if (read != ARCHIVE_OK)
-                    return std::nullopt;
+            const bool read = readBlocks(in.get(), [&](const void *block, size_t size, la_int64_t) {
                 digest.add(block, size);
-            }
+                return true;
+            });
             const std::optional<QByteArray> bytes = digest.finish();
-            if (!bytes)
+            if (!read || !bytes)
                 return std::nullopt;
             item.content = *bytes;
             break;
@@ -364,11 +382,8 @@ std::optional<Error> extract(const QString &archivePath, const QString &folder, 
     const QString root = QFileInfo(folder).canonicalFilePath();
     if (root.isEmpty())
         return Error::Write;
-    std::unique_ptr<archive, ArchiveReader> in(archive_read_new());
-    archive_read_support_filter_zstd(in.get());
-    archive_read_support_filter_none(in.get());
-    archive_read_support_format_tar(in.get());
-    if (archive_read_open_filename(in.get(), QFile::encodeName(archivePath).constData(), 256 * 1024) != ARCHIVE_OK)
+    const std::unique_ptr<archive, ArchiveReader> in = openArchive(archivePath);
+    if (!in)
         return Error::Unsafe;
 
     // The archive's names are held to the secure-extraction rules above (relative, no "..", links inside the
@@ -416,21 +431,17 @@ std::optional<Error> extract(const QString &archivePath, const QString &folder, 
         if (archive_write_header(out.get(), entry) != ARCHIVE_OK)
             return Error::Unsafe;
         if (type == AE_IFREG) {
-            const void *block = nullptr;
-            size_t size = 0;
-            la_int64_t offset = 0;
-            for (;;) {
-                const int read = archive_read_data_block(in.get(), &block, &size, &offset);
-                if (read == ARCHIVE_EOF)
-                    break;
-                if (read != ARCHIVE_OK)
-                    return Error::Unsafe;
+            std::optional<Error> failure;
+            const bool copied = readBlocks(in.get(), [&](const void *block, size_t size, la_int64_t offset) {
                 written += qint64(size);
                 if (written > limits.bytes)
-                    return Error::TooLarge;
-                if (archive_write_data_block(out.get(), block, size, offset) != ARCHIVE_OK)
-                    return Error::Write;
-            }
+                    failure = Error::TooLarge;
+                else if (archive_write_data_block(out.get(), block, size, offset) != ARCHIVE_OK)
+                    failure = Error::Write;
+                return !failure;
+            });
+            if (!copied)
+                return failure.value_or(Error::Unsafe);
         }
         if (archive_write_finish_entry(out.get()) != ARCHIVE_OK)
             return Error::Write;

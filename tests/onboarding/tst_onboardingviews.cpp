@@ -162,12 +162,18 @@ private Q_SLOTS:
         QTRY_VERIFY(QmlHarness::visualItem(content, u"emailField"_s));
         AccountStepModel &step = *rig.parts.account();
 
-        QQuickItem *email = QmlHarness::visualItem(content, u"emailField"_s);
-        email->forceActiveFocus();
-        QTRY_VERIFY(email->hasActiveFocus());
-        for (const char c : QByteArrayView("me@example.org"))
-            QTest::keyClick(harness.window(), c);
-        QTest::keyClick(harness.window(), key);
+        // Types into the field as the user does, and ends with the key.
+        auto typeInto = [&](const QString &field, QByteArrayView text) {
+            QQuickItem *item = QmlHarness::visualItem(content, field);
+            QVERIFY(item);
+            item->forceActiveFocus();
+            QTRY_VERIFY(item->hasActiveFocus());
+            for (const char c : text)
+                QTest::keyClick(harness.window(), c);
+            QTest::keyClick(harness.window(), key);
+        };
+
+        typeInto(u"emailField"_s, "me@example.org");
         QTRY_COMPARE(rig.actions.calls, QStringList{u"registerWithEmail me@example.org"_s});
         rig.actions.answer(std::nullopt);
         QTRY_VERIFY(step.codeSent());
@@ -175,12 +181,7 @@ private Q_SLOTS:
         QCOMPARE(step.email(), u"me@example.org"_s);
 
         QTRY_VERIFY(QmlHarness::visualItem(content, u"codeField"_s)->isVisible());
-        QQuickItem *code = QmlHarness::visualItem(content, u"codeField"_s);
-        code->forceActiveFocus();
-        QTRY_VERIFY(code->hasActiveFocus());
-        for (const char c : QByteArrayView("654321"))
-            QTest::keyClick(harness.window(), c);
-        QTest::keyClick(harness.window(), key);
+        typeInto(u"codeField"_s, "654321");
         QTRY_COMPARE(rig.actions.calls.size(), 2);
         QCOMPARE(rig.actions.calls.last(), u"verifyCode me@example.org 654321"_s);
         rig.actions.answer(AccountError::failed(AccountError::Kind::CodeRejected, 403));

@@ -110,6 +110,14 @@ struct Bench
 
     bool checkAndWait(bool quiet) { return checkAndWaitOn(*updates, quiet); }
 
+    // Serves a signed release of build 20 and checks: whether the update ended staged and ready.
+    bool stageSignedRelease()
+    {
+        const QByteArray archive = release(20);
+        serve(manifest(20, archive, sign(key, archive)), archive);
+        return checkAndWait(false) && updates->state().kind == Kind::Ready;
+    }
+
     // Changes the staged copy's program or the kept archive after they were verified.
     bool tamper(const QString &what) const
     {
@@ -242,11 +250,7 @@ private Q_SLOTS:
         QFETCH(int, downloads);
         Bench bench;
         QVERIFY(bench.begin(bench.key.publicKeyBase64));
-        const QByteArray archive = release(20);
-        const QJsonObject manifest = bench.manifest(20, archive, sign(bench.key, archive));
-        bench.serve(manifest, archive);
-        QVERIFY(bench.checkAndWait(false));
-        QCOMPARE(bench.updates->state().kind, Kind::Ready);
+        QVERIFY(bench.stageSignedRelease());
         bench.archiveServer.clearRequests();
         if (!tampered.isEmpty())
             QVERIFY(bench.tamper(tampered));
@@ -266,10 +270,7 @@ private Q_SLOTS:
     {
         Bench bench;
         QVERIFY(bench.begin(bench.key.publicKeyBase64));
-        const QByteArray archive = release(20);
-        bench.serve(bench.manifest(20, archive, sign(bench.key, archive)), archive);
-        QVERIFY(bench.checkAndWait(false));
-        QCOMPARE(bench.updates->state().kind, Kind::Ready);
+        QVERIFY(bench.stageSignedRelease());
         QSignalSpy changes(bench.updates.get(), &Updates::stateChanged);
         QVERIFY(bench.checkAndWait(false));
         QCOMPARE(changes.count(), 0);
@@ -303,9 +304,7 @@ private Q_SLOTS:
         QVERIFY(bench.begin(bench.key.publicKeyBase64));
         QVERIFY(!bench.updates->swapAfterQuit(true)); // nothing staged
         QVERIFY(bench.started.isEmpty());
-        const QByteArray archive = release(20);
-        bench.serve(bench.manifest(20, archive, sign(bench.key, archive)), archive);
-        QVERIFY(bench.checkAndWait(false));
+        QVERIFY(bench.stageSignedRelease());
         QVERIFY(bench.updates->swapAfterQuit(true));
         QCOMPARE(bench.started.size(), 1);
         const QStringList arguments = bench.started.first();
@@ -327,10 +326,7 @@ private Q_SLOTS:
         QFETCH(QString, tampered);
         Bench bench;
         QVERIFY(bench.begin(bench.key.publicKeyBase64));
-        const QByteArray archive = release(20);
-        bench.serve(bench.manifest(20, archive, sign(bench.key, archive)), archive);
-        QVERIFY(bench.checkAndWait(false));
-        QCOMPARE(bench.updates->state().kind, Kind::Ready);
+        QVERIFY(bench.stageSignedRelease());
         QVERIFY(bench.tamper(tampered));
         QVERIFY(!bench.updates->swapAfterQuit(false));
         QVERIFY(bench.started.isEmpty());
