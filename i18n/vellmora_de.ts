@@ -190,6 +190,18 @@
         <source></source>
         <translation>Starte neu, um zu aktualisieren. Deine Daten und Berechtigungen bleiben erhalten.</translation>
     </message>
+    <message id="Download the new version from torvanel.app and open it to replace this one. Your data and permissions stay.">
+        <source></source>
+        <translation>Lade die neue Version von torvanel.app herunter und öffne sie, um diese zu ersetzen. Deine Daten und Berechtigungen bleiben erhalten.</translation>
+    </message>
+    <message id="Ostrelle OS %@ (%@) is the newest version.">
+        <source></source>
+        <translation>Ostrelle OS %@ (%@) ist die neueste Version.</translation>
+    </message>
+    <message id="The downloaded update changed after it was checked, so it was removed.">
+        <source></source>
+        <translation>Das heruntergeladene Update wurde nach seiner Prüfung verändert und deshalb entfernt.</translation>
+    </message>
     <message id="Open Settings › About to download it.">
         <source></source>
         <translation>Öffne Einstellungen › Über, um es herunterzuladen.</translation>

@@ -190,6 +190,18 @@
         <source></source>
         <translation>Reinicia para actualizar. Tus datos y permisos se conservan.</translation>
     </message>
+    <message id="Download the new version from torvanel.app and open it to replace this one. Your data and permissions stay.">
+        <source></source>
+        <translation>Descarga la nueva versión desde torvanel.app y ábrela para reemplazar esta. Tus datos y permisos se conservan.</translation>
+    </message>
+    <message id="Ostrelle OS %@ (%@) is the newest version.">
+        <source></source>
+        <translation>Ostrelle OS %@ (%@) es la versión más reciente.</translation>
+    </message>
+    <message id="The downloaded update changed after it was checked, so it was removed.">
+        <source></source>
+        <translation>La actualización descargada cambió después de comprobarse, así que se eliminó.</translation>
+    </message>
     <message id="Open Settings › About to download it.">
         <source></source>
         <translation>Abre Ajustes › Acerca de para descargarlo.</translation>

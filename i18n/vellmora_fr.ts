@@ -190,6 +190,18 @@
         <source></source>
         <translation>Relancez pour mettre à jour. Vos données et autorisations sont conservées.</translation>
     </message>
+    <message id="Download the new version from torvanel.app and open it to replace this one. Your data and permissions stay.">
+        <source></source>
+        <translation>Téléchargez la nouvelle version sur torvanel.app et ouvrez-la pour remplacer celle-ci. Vos données et autorisations sont conservées.</translation>
+    </message>
+    <message id="Ostrelle OS %@ (%@) is the newest version.">
+        <source></source>
+        <translation>Ostrelle OS %@ (%@) est la version la plus récente.</translation>
+    </message>
+    <message id="The downloaded update changed after it was checked, so it was removed.">
+        <source></source>
+        <translation>La mise à jour téléchargée a été modifiée après sa vérification ; elle a donc été supprimée.</translation>
+    </message>
     <message id="Open Settings › About to download it.">
         <source></source>
         <translation>Ouvrez Réglages › À propos pour la télécharger.</translation>

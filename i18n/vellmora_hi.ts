@@ -190,6 +190,18 @@
         <source></source>
         <translation>अपडेट करने के लिए दोबारा शुरू करें। आपका डेटा और अनुमतियाँ बनी रहेंगी।</translation>
     </message>
+    <message id="Download the new version from torvanel.app and open it to replace this one. Your data and permissions stay.">
+        <source></source>
+        <translation>torvanel.app से नया संस्करण डाउनलोड करें और इसे बदलने के लिए उसे खोलें। आपका डेटा और अनुमतियाँ बनी रहेंगी।</translation>
+    </message>
+    <message id="Ostrelle OS %@ (%@) is the newest version.">
+        <source></source>
+        <translation>Ostrelle OS %@ (%@) नवीनतम संस्करण है।</translation>
+    </message>
+    <message id="The downloaded update changed after it was checked, so it was removed.">
+        <source></source>
+        <translation>डाउनलोड किया गया अपडेट जाँच के बाद बदल गया था, इसलिए उसे हटा दिया गया।</translation>
+    </message>
     <message id="Open Settings › About to download it.">
         <source></source>
         <translation>इसे डाउनलोड करने के लिए सेटिंग्स › परिचय खोलें।</translation>

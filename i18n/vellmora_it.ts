@@ -190,6 +190,18 @@
         <source></source>
         <translation>Riavvia per aggiornare. Dati e permessi restano invariati.</translation>
     </message>
+    <message id="Download the new version from torvanel.app and open it to replace this one. Your data and permissions stay.">
+        <source></source>
+        <translation>Scarica la nuova versione da torvanel.app e aprila per sostituire questa. Dati e permessi restano invariati.</translation>
+    </message>
+    <message id="Ostrelle OS %@ (%@) is the newest version.">
+        <source></source>
+        <translation>Ostrelle OS %@ (%@) è la versione più recente.</translation>
+    </message>
+    <message id="The downloaded update changed after it was checked, so it was removed.">
+        <source></source>
+        <translation>L'aggiornamento scaricato è cambiato dopo il controllo, quindi è stato rimosso.</translation>
+    </message>
     <message id="Open Settings › About to download it.">
         <source></source>
         <translation>Apri Impostazioni › Informazioni per scaricarla.</translation>

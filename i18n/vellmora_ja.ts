@@ -188,6 +188,18 @@
         <source></source>
         <translation>再起動してアップデートします。データと権限はそのまま残ります。</translation>
     </message>
+    <message id="Download the new version from torvanel.app and open it to replace this one. Your data and permissions stay.">
+        <source></source>
+        <translation>torvanel.app から新しいバージョンをダウンロードし、開いてこのバージョンと置き換えてください。データと権限はそのまま残ります。</translation>
+    </message>
+    <message id="Ostrelle OS %@ (%@) is the newest version.">
+        <source></source>
+        <translation>Ostrelle OS %@ (%@) は最新バージョンです。</translation>
+    </message>
+    <message id="The downloaded update changed after it was checked, so it was removed.">
+        <source></source>
+        <translation>ダウンロードしたアップデートが確認後に変更されたため、削除しました。</translation>
+    </message>
     <message id="Open Settings › About to download it.">
         <source></source>
         <translation>設定 › 情報 を開いてダウンロードしてください。</translation>

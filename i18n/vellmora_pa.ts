@@ -190,6 +190,18 @@
         <source></source>
         <translation>ਅੱਪਡੇਟ ਕਰਨ ਲਈ ਮੁੜ ਸ਼ੁਰੂ ਕਰੋ। ਤੁਹਾਡਾ ਡਾਟਾ ਅਤੇ ਇਜਾਜ਼ਤਾਂ ਬਣੀਆਂ ਰਹਿਣਗੀਆਂ।</translation>
     </message>
+    <message id="Download the new version from torvanel.app and open it to replace this one. Your data and permissions stay.">
+        <source></source>
+        <translation>torvanel.app ਤੋਂ ਨਵਾਂ ਸੰਸਕਰਣ ਡਾਊਨਲੋਡ ਕਰੋ ਅਤੇ ਇਸਨੂੰ ਬਦਲਣ ਲਈ ਉਸਨੂੰ ਖੋਲ੍ਹੋ। ਤੁਹਾਡਾ ਡਾਟਾ ਅਤੇ ਇਜਾਜ਼ਤਾਂ ਬਣੀਆਂ ਰਹਿਣਗੀਆਂ।</translation>
+    </message>
+    <message id="Ostrelle OS %@ (%@) is the newest version.">
+        <source></source>
+        <translation>Ostrelle OS %@ (%@) ਨਵੀਨਤਮ ਸੰਸਕਰਣ ਹੈ।</translation>
+    </message>
+    <message id="The downloaded update changed after it was checked, so it was removed.">
+        <source></source>
+        <translation>ਡਾਊਨਲੋਡ ਕੀਤਾ ਅੱਪਡੇਟ ਜਾਂਚ ਤੋਂ ਬਾਅਦ ਬਦਲ ਗਿਆ ਸੀ, ਇਸ ਲਈ ਇਸਨੂੰ ਹਟਾ ਦਿੱਤਾ ਗਿਆ।</translation>
+    </message>
     <message id="Open Settings › About to download it.">
         <source></source>
         <translation>ਇਸਨੂੰ ਡਾਊਨਲੋਡ ਕਰਨ ਲਈ ਸੈਟਿੰਗਾਂ › ਜਾਣਕਾਰੀ ਖੋਲ੍ਹੋ।</translation>

@@ -192,6 +192,18 @@
         <source></source>
         <translation>Uruchom ponownie, aby zaktualizować. Twoje dane i uprawnienia zostaną zachowane.</translation>
     </message>
+    <message id="Download the new version from torvanel.app and open it to replace this one. Your data and permissions stay.">
+        <source></source>
+        <translation>Pobierz nową wersję z torvanel.app i otwórz ją, aby zastąpić tę. Twoje dane i uprawnienia zostaną zachowane.</translation>
+    </message>
+    <message id="Ostrelle OS %@ (%@) is the newest version.">
+        <source></source>
+        <translation>Ostrelle OS %@ (%@) to najnowsza wersja.</translation>
+    </message>
+    <message id="The downloaded update changed after it was checked, so it was removed.">
+        <source></source>
+        <translation>Pobrana aktualizacja zmieniła się po sprawdzeniu, więc została usunięta.</translation>
+    </message>
     <message id="Open Settings › About to download it.">
         <source></source>
         <translation>Otwórz Ustawienia › Informacje, aby ją pobrać.</translation>

@@ -190,6 +190,18 @@
         <source></source>
         <translation>Reinicie para atualizar. Seus dados e permissões são mantidos.</translation>
     </message>
+    <message id="Download the new version from torvanel.app and open it to replace this one. Your data and permissions stay.">
+        <source></source>
+        <translation>Baixe a nova versão em torvanel.app e abra-a para substituir esta. Seus dados e permissões são mantidos.</translation>
+    </message>
+    <message id="Ostrelle OS %@ (%@) is the newest version.">
+        <source></source>
+        <translation>Ostrelle OS %@ (%@) é a versão mais recente.</translation>
+    </message>
+    <message id="The downloaded update changed after it was checked, so it was removed.">
+        <source></source>
+        <translation>A atualização baixada mudou depois de ser verificada, por isso foi removida.</translation>
+    </message>
     <message id="Open Settings › About to download it.">
         <source></source>
         <translation>Abra Configurações › Sobre para baixá-la.</translation>

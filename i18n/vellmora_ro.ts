@@ -192,6 +192,18 @@
         <source></source>
         <translation>Repornește pentru a actualiza. Datele și permisiunile tale rămân.</translation>
     </message>
+    <message id="Download the new version from torvanel.app and open it to replace this one. Your data and permissions stay.">
+        <source></source>
+        <translation>Descarcă noua versiune de pe torvanel.app și deschide-o ca să o înlocuiască pe aceasta. Datele și permisiunile tale rămân.</translation>
+    </message>
+    <message id="Ostrelle OS %@ (%@) is the newest version.">
+        <source></source>
+        <translation>Ostrelle OS %@ (%@) este cea mai nouă versiune.</translation>
+    </message>
+    <message id="The downloaded update changed after it was checked, so it was removed.">
+        <source></source>
+        <translation>Actualizarea descărcată s-a schimbat după verificare, așa că a fost ștearsă.</translation>
+    </message>
     <message id="Open Settings › About to download it.">
         <source></source>
         <translation>Deschide Setări › Despre ca s-o descarci.</translation>

@@ -192,6 +192,18 @@
         <source></source>
         <translation>Перезапустите, чтобы обновить. Ваши данные и разрешения сохранятся.</translation>
     </message>
+    <message id="Download the new version from torvanel.app and open it to replace this one. Your data and permissions stay.">
+        <source></source>
+        <translation>Скачайте новую версию с torvanel.app и откройте её, чтобы заменить эту. Ваши данные и разрешения сохранятся.</translation>
+    </message>
+    <message id="Ostrelle OS %@ (%@) is the newest version.">
+        <source></source>
+        <translation>Ostrelle OS %@ (%@) — последняя версия.</translation>
+    </message>
+    <message id="The downloaded update changed after it was checked, so it was removed.">
+        <source></source>
+        <translation>Скачанное обновление изменилось после проверки, поэтому оно удалено.</translation>
+    </message>
     <message id="Open Settings › About to download it.">
         <source></source>
         <translation>Откройте «Настройки › О программе», чтобы скачать её.</translation>

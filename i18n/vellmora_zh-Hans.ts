@@ -188,6 +188,18 @@
         <source></source>
         <translation>重新启动以完成更新。你的数据和权限都会保留。</translation>
     </message>
+    <message id="Download the new version from torvanel.app and open it to replace this one. Your data and permissions stay.">
+        <source></source>
+        <translation>从 torvanel.app 下载新版本并打开它以替换当前版本。你的数据和权限都会保留。</translation>
+    </message>
+    <message id="Ostrelle OS %@ (%@) is the newest version.">
+        <source></source>
+        <translation>Ostrelle OS %@ (%@) 已是最新版本。</translation>
+    </message>
+    <message id="The downloaded update changed after it was checked, so it was removed.">
+        <source></source>
+        <translation>下载的更新在检查后被更改，因此已将其删除。</translation>
+    </message>
     <message id="Open Settings › About to download it.">
         <source></source>
         <translation>打开“设置 › 关于”即可下载。</translation>

@@ -23,11 +23,12 @@ QCoro::Task<> UpdatePrompt::checkNow(std::function<void()> quit)
     Alert alert;
     using Kind = Updates::State::Kind;
     if (state.kind == Kind::Available && state.release) {
-        alert.title = QStringLiteral("Ostrelle OS ") + state.release->version + QStringLiteral(" is ready");
+        alert.title = trf("Ostrelle OS %@ is ready", state.release->version);
+        // The release's own words, in the interface language where the tables have them, as in the settings row.
         alert.text = state.release->notes && !state.release->notes->isEmpty()
-                         ? *state.release->notes
-                         : QStringLiteral("Download the new version from torvanel.app and open it to replace this "
-                                          "one. Your data and permissions stay.");
+                         ? ::tr(*state.release->notes)
+                         : ::tr("Download the new version from torvanel.app and open it to replace this one. Your "
+                                "data and permissions stay.");
         alert.buttons = {::tr("Download"), ::tr("Later")};
         if (m_alerts.present(alert) == 0) {
             // Only an https address is handed to the desktop, never another scheme from the manifest.
@@ -49,8 +50,8 @@ QCoro::Task<> UpdatePrompt::checkNow(std::function<void()> quit)
         }
     } else {
         alert.title = ::tr("You're up to date");
-        alert.text = QStringLiteral("Ostrelle OS ") + Updates::currentVersion() + QStringLiteral(" (") +
-                     QString::number(Updates::currentBuild()) + QStringLiteral(") is the newest version.");
+        alert.text = trf("Ostrelle OS %@ (%@) is the newest version.", Updates::currentVersion(),
+                         QString::number(Updates::currentBuild()));
         m_alerts.present(alert);
     }
 }

@@ -1,6 +1,7 @@
 #include "UpdateStaging.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -11,8 +12,12 @@
 #include <archive_entry.h>
 #include <openssl/evp.h>
 
+#include <climits>
 #include <cmath>
+#include <map>
 #include <memory>
+
+#include <unistd.h>
 
 namespace UpdateStaging {
 namespace {
@@ -36,6 +41,76 @@ struct MdCtxFree
 {
     void operator()(EVP_MD_CTX *ctx) const { EVP_MD_CTX_free(ctx); }
 };
+
+// Reads a tar archive, zstd-compressed or not; none when it cannot be opened.
+std::unique_ptr<archive, ArchiveReader> openArchive(const QString &path)
+{
+    std::unique_ptr<archive, ArchiveReader> in(archive_read_new());
+    archive_read_support_filter_zstd(in.get());
+    archive_read_support_filter_none(in.get());
+    archive_read_support_format_tar(in.get());
+    if (archive_read_open_filename(in.get(), QFile::encodeName(path).constData(), 256 * 1024) != ARCHIVE_OK)
+        return nullptr;
+    return in;
+}
+
+// Hands each block of the current entry's data to take(block, size, offset), which returns false to stop. False
+// when reading failed or take stopped.
+template <class Take> bool readBlocks(archive *in, Take take)
+{
+    const void *block = nullptr;
+    size_t size = 0;
+    la_int64_t offset = 0;
+    for (;;) {
+        const int read = archive_read_data_block(in, &block, &size, &offset);
+        if (read == ARCHIVE_EOF)
+            return true;
+        if (read != ARCHIVE_OK || !take(block, size, offset))
+            return false;
+    }
+}
+
+// A running SHA-256 of bytes given in pieces.
+class Sha256
+{
+public:
+    Sha256()
+        : m_ctx(EVP_MD_CTX_new())
+        , m_good(m_ctx && EVP_DigestInit_ex(m_ctx.get(), EVP_sha256(), nullptr) == 1)
+    {}
+    void add(const void *bytes, size_t size) { m_good = m_good && EVP_DigestUpdate(m_ctx.get(), bytes, size) == 1; }
+    std::optional<QByteArray> finish()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!m_good || EVP_DigestFinal_ex(m_ctx.get(), digest, &length) != 1)
+            return std::nullopt;
+        return QByteArray(reinterpret_cast<const char *>(digest), int(length));
+    }
+
+private:
+    std::unique_ptr<EVP_MD_CTX, MdCtxFree> m_ctx;
+    bool m_good;
+};
+
+// The raw SHA-256 of a file's bytes; none when it cannot be read.
+std::optional<QByteArray> fileDigest(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    Sha256 digest;
+    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(buffer.data(), buffer.size());
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        digest.add(buffer.constData(), size_t(got));
+    }
+    return digest.finish();
+}
 
 // A name inside the archive's top folder: relative, no "." or ".." part, no empty part. Returns its parts.
 std::optional<QStringList> innerName(const char *raw)
@@ -106,6 +181,101 @@ std::optional<Error> checkCopy(const QString &stagingFolder, const UpdateRelease
     return std::nullopt;
 }
 
+// One entry of a release folder as the swap would install it: a file with its digest and executable bit, a
+// folder, or a link with its target. Anything else never matches an entry of the archive.
+struct Item
+{
+    enum class Kind { File, Folder, Link, Other };
+    Kind kind = Kind::Other;
+    bool executable = false;
+    QByteArray content; // a file's SHA-256, a link's target
+
+    bool operator==(const Item &) const = default;
+};
+// Keyed by the name below the top folder.
+using Contents = std::map<QString, Item>;
+
+// What extraction makes of the archive, read without writing anything; none for an entry extraction refuses.
+std::optional<Contents> archiveContents(const QString &archivePath)
+{
+    const std::unique_ptr<archive, ArchiveReader> in = openArchive(archivePath);
+    if (!in)
+        return std::nullopt;
+    Contents contents;
+    archive_entry *entry = nullptr;
+    for (;;) {
+        const int header = archive_read_next_header(in.get(), &entry);
+        if (header == ARCHIVE_EOF)
+            break;
+        if (header != ARCHIVE_OK)
+            return std::nullopt;
+        const std::optional<QStringList> parts = innerName(archive_entry_pathname(entry));
+        if (!parts || archive_entry_hardlink(entry))
+            return std::nullopt;
+        // Extraction makes the folders on the way whether the archive lists them or not.
+        for (qsizetype depth = 1; depth + 1 < parts->size(); ++depth)
+            contents[parts->mid(1, depth).join(QLatin1Char('/'))] = Item{Item::Kind::Folder, false, {}};
+        const QString name = parts->mid(1).join(QLatin1Char('/'));
+        Item item;
+        switch (archive_entry_filetype(entry)) {
+        case AE_IFREG: {
+            item.kind = Item::Kind::File;
+            item.executable = archive_entry_perm(entry) & 0100;
+            Sha256 digest;
+            const bool read = readBlocks(in.get(), [&](const void *block, size_t size, la_int64_t) {
+                digest.add(block, size);
+                return true;
+            });
+            const std::optional<QByteArray> bytes = digest.finish();
+            if (!read || !bytes)
+                return std::nullopt;
+            item.content = *bytes;
+            break;
+        }
+        case AE_IFDIR:
+            item.kind = Item::Kind::Folder;
+            break;
+        case AE_IFLNK:
+            item.kind = Item::Kind::Link;
+            item.content = QByteArray(archive_entry_symlink(entry));
+            break;
+        default:
+            return std::nullopt;
+        }
+        if (!name.isEmpty()) // the top folder itself
+            contents[name] = item;
+    }
+    return contents;
+}
+
+// What the folder holds now, links not followed.
+Contents folderContents(const QString &root)
+{
+    Contents contents;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        Item item;
+        if (info.isSymLink()) {
+            char target[PATH_MAX];
+            const ssize_t length = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+            item.kind = Item::Kind::Link;
+            item.content = length >= 0 ? QByteArray(target, qsizetype(length)) : QByteArray();
+        } else if (info.isDir()) {
+            item.kind = Item::Kind::Folder;
+        } else if (info.isFile()) {
+            const std::optional<QByteArray> digest = fileDigest(path);
+            item.kind = digest ? Item::Kind::File : Item::Kind::Other;
+            item.executable = info.permissions() & QFile::ExeOwner;
+            item.content = digest.value_or(QByteArray());
+        }
+        contents[path.mid(root.size() + 1)] = item;
+    }
+    return contents;
+}
+
 } // namespace
 
 QString errorName(Error error)
@@ -127,6 +297,8 @@ QString errorName(Error error)
         return QStringLiteral("not ours");
     case Error::Build:
         return QStringLiteral("build");
+    case Error::Changed:
+        return QStringLiteral("changed copy");
     }
     return {};
 }
@@ -169,27 +341,10 @@ std::optional<qint64> stagedBuild(const QString &stagingFolder)
 
 std::optional<QString> sha256Hex(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> digest = fileDigest(path);
+    if (!digest)
         return std::nullopt;
-    std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
-        return std::nullopt;
-    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = file.read(buffer.data(), buffer.size());
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        if (EVP_DigestUpdate(ctx.get(), buffer.constData(), size_t(got)) != 1)
-            return std::nullopt;
-    }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1)
-        return std::nullopt;
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex());
+    return QString::fromLatin1(digest->toHex());
 }
 
 bool signatureValid(const QString &path, const QString &signatureBase64, const QString &publicKeyBase64)
@@ -227,11 +382,8 @@ std::optional<Error> extract(const QString &archivePath, const QString &folder, 
     const QString root = QFileInfo(folder).canonicalFilePath();
     if (root.isEmpty())
         return Error::Write;
-    std::unique_ptr<archive, ArchiveReader> in(archive_read_new());
-    archive_read_support_filter_zstd(in.get());
-    archive_read_support_filter_none(in.get());
-    archive_read_support_format_tar(in.get());
-    if (archive_read_open_filename(in.get(), QFile::encodeName(archivePath).constData(), 256 * 1024) != ARCHIVE_OK)
+    const std::unique_ptr<archive, ArchiveReader> in = openArchive(archivePath);
+    if (!in)
         return Error::Unsafe;
 
     // The archive's names are held to the secure-extraction rules above (relative, no "..", links inside the
@@ -279,21 +431,17 @@ std::optional<Error> extract(const QString &archivePath, const QString &folder, 
         if (archive_write_header(out.get(), entry) != ARCHIVE_OK)
             return Error::Unsafe;
         if (type == AE_IFREG) {
-            const void *block = nullptr;
-            size_t size = 0;
-            la_int64_t offset = 0;
-            for (;;) {
-                const int read = archive_read_data_block(in.get(), &block, &size, &offset);
-                if (read == ARCHIVE_EOF)
-                    break;
-                if (read != ARCHIVE_OK)
-                    return Error::Unsafe;
+            std::optional<Error> failure;
+            const bool copied = readBlocks(in.get(), [&](const void *block, size_t size, la_int64_t offset) {
                 written += qint64(size);
                 if (written > limits.bytes)
-                    return Error::TooLarge;
-                if (archive_write_data_block(out.get(), block, size, offset) != ARCHIVE_OK)
-                    return Error::Write;
-            }
+                    failure = Error::TooLarge;
+                else if (archive_write_data_block(out.get(), block, size, offset) != ARCHIVE_OK)
+                    failure = Error::Write;
+                return !failure;
+            });
+            if (!copied)
+                return failure.value_or(Error::Unsafe);
         }
         if (archive_write_finish_entry(out.get()) != ARCHIVE_OK)
             return Error::Write;
@@ -339,6 +487,12 @@ std::optional<Error> recheck(const QString &stagingFolder, const UpdateRelease &
     std::optional<Error> refused = verifyArchive(stagingFolder, release, publicKey);
     if (!refused)
         refused = checkCopy(stagingFolder, release, appId);
+    if (!refused) {
+        // The copy is what gets swapped in: it must still be exactly what the verified archive unpacks to.
+        const std::optional<Contents> expected = archiveContents(archivePath(stagingFolder));
+        if (!expected || *expected != folderContents(stagedApp(stagingFolder)))
+            refused = Error::Changed;
+    }
     if (refused)
         removeFolder(stagingFolder);
     return refused;

@@ -25,6 +25,7 @@ enum class Error {
     Write,      // the staging folder could not be written
     Foreign,    // build-info.json is missing, unreadable, or names another app
     Build,      // the staged build differs from the release's
+    Changed,    // the staged copy no longer holds exactly what the archive holds
 };
 
 // The log's name of an error ("checksum", "signature", ...).
@@ -71,7 +72,9 @@ std::optional<Error> stage(const QString &stagingFolder, const UpdateRelease &re
                            const QString &appId, const Limits &limits = {});
 
 // Checks a staged copy again before it is declared ready or swapped in: the kept archive's digest and
-// signature against the release, and the copy's app id and build. On any error the staging folder is removed.
+// signature against the release, the copy's app id and build, and that the copy holds exactly the archive's
+// entries (each file's bytes and executable bit, each link's target, no entry more or less). On any error the
+// staging folder is removed.
 std::optional<Error> recheck(const QString &stagingFolder, const UpdateRelease &release, const QString &publicKey,
                              const QString &appId);
 

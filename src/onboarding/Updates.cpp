@@ -300,7 +300,7 @@ bool Updates::swapAfterQuit(bool reopen)
                                                     m_settings.appId)) {
         Log::write(QStringLiteral("update staged copy refused: ") + UpdateStaging::errorName(*refused));
         const Release release = *m_state.release;
-        setState({State::Kind::Available, release});
+        setState({State::Kind::Available, release, true});
         return false;
     }
     const QStringList arguments{QStringLiteral("-c"),

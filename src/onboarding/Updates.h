@@ -39,6 +39,8 @@ public:
         enum class Kind { Idle, Checking, UpToDate, Failed, Available, Downloading, Ready };
         Kind kind = Kind::Idle;
         std::optional<Release> release; // with Available, Downloading and Ready
+        // With Available: a staged copy failed its check just before the swap and was removed.
+        bool copyRefused = false;
         bool operator==(const State &other) const = default;
     };
 

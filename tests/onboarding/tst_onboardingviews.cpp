@@ -1,10 +1,13 @@
 #include "OnboardingPages.h"
 
 #include "../account/ScriptedActions.h"
+#include "AccountError.h"
+#include "AccountStepModel.h"
 #include "AppModel.h"
 #include "Appearance.h"
 #include "DesktopSettings.h"
 #include "FakeClock.h"
+#include "OnboardingFlow.h"
 #include "PageViews.h"
 #include "QmlHarness.h"
 #include "SteppedAnimations.h"
@@ -133,6 +136,59 @@ private Q_SLOTS:
         QTest::keyClick(harness.window(), Qt::Key_Return);
         QTRY_VERIFY(rig.model.onboarded());
         QCOMPARE(setting.defaults.integer(u"onboardingStepV2"_s), std::optional<qint64>(3));
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // Return or Enter in a sign-in field sends the link or verifies the code and nothing more: the flow stays on the
+    // account step, so the reply still lands there and a refused code shows its reason.
+    void returnInAFieldStaysOnTheStep_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("Enter") << Qt::Key_Enter;
+    }
+    void returnInAFieldStaysOnTheStep()
+    {
+        QFETCH(Qt::Key, key);
+        ViewSetting setting(u"standard"_s, u"en"_s);
+        setting.defaults.setInteger(u"onboardingStepV2"_s, 1);
+        Rig rig(setting.defaults);
+        rig.model.setAccountConfigured(true);
+        QmlHarness harness;
+        QObject *root = harness.loadPage(rig.views.onboardingSource(), rig.views.onboardingProperties(), {900, 760});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *content = harness.window()->contentItem();
+        QTRY_VERIFY(QmlHarness::visualItem(content, u"emailField"_s));
+        AccountStepModel &step = *rig.parts.account();
+
+        // Types into the field as the user does, and ends with the key.
+        auto typeInto = [&](const QString &field, QByteArrayView text) {
+            QQuickItem *item = QmlHarness::visualItem(content, field);
+            QVERIFY(item);
+            item->forceActiveFocus();
+            QTRY_VERIFY(item->hasActiveFocus());
+            for (const char c : text)
+                QTest::keyClick(harness.window(), c);
+            QTest::keyClick(harness.window(), key);
+        };
+
+        typeInto(u"emailField"_s, "me@example.org");
+        QTRY_COMPARE(rig.actions.calls, QStringList{u"registerWithEmail me@example.org"_s});
+        rig.actions.answer(std::nullopt);
+        QTRY_VERIFY(step.codeSent());
+        QCOMPARE(rig.parts.flow()->step(), 1);
+        QCOMPARE(step.email(), u"me@example.org"_s);
+
+        QTRY_VERIFY(QmlHarness::visualItem(content, u"codeField"_s)->isVisible());
+        typeInto(u"codeField"_s, "654321");
+        QTRY_COMPARE(rig.actions.calls.size(), 2);
+        QCOMPARE(rig.actions.calls.last(), u"verifyCode me@example.org 654321"_s);
+        rig.actions.answer(AccountError::failed(AccountError::Kind::CodeRejected, 403));
+        QTRY_VERIFY(!step.error().isEmpty());
+        QCOMPARE(rig.parts.flow()->step(), 1);
+        QTRY_VERIFY(QmlHarness::visualItem(content, u"accountError"_s)->isVisible());
+        QCOMPARE(QmlHarness::visualItem(content, u"accountError"_s)->property("text").toString(), step.error());
         VERIFY_NO_QML_WARNINGS(harness);
     }
 };

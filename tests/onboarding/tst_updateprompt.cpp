@@ -1,5 +1,7 @@
 #include "UpdatePrompt.h"
 
+#include "InterfaceLanguage.h"
+#include "MemoryDefaults.h"
 #include "ScriptedAlertPresenter.h"
 #include "ScriptedUpdates.h"
 #include "Updates.h"
@@ -102,6 +104,41 @@ private Q_SLOTS:
         QCOMPARE(quitCount, quits ? 1 : 0);
         // The last saves leave a swap that already started alone.
         QCOMPARE(updates.installing, quits);
+    }
+
+    // The alerts are whole sentences of the interface language with the version put in, never English pieces joined
+    // around it.
+    void speaksTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("available") << int(Kind::Available) << u"Ostrelle OS 2.0 ist bereit"_s
+                                   << u"Lade die neue Version von torvanel.app herunter und öffne sie, um diese zu "
+                                      u"ersetzen. Deine Daten und Berechtigungen bleiben erhalten."_s;
+        QTest::newRow("up to date") << int(Kind::UpToDate) << u"Du bist auf dem neuesten Stand"_s
+                                    << u"Ostrelle OS %1 (%2) ist die neueste Version."_s.arg(Updates::currentVersion())
+                                           .arg(Updates::currentBuild());
+    }
+    void speaksTheInterfaceLanguage()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        MemoryDefaults defaults;
+        const InterfaceLanguage german(defaults, u"de"_s);
+        ScriptedUpdates updates;
+        updates.outcome.kind = Kind(kind);
+        if (Kind(kind) == Kind::Available)
+            updates.outcome.release =
+                Updates::Release{u"2.0"_s, 20, QUrl(u"https://torvanel.app/get/2.0"_s), std::nullopt, {}, {}, {}};
+        ScriptedAlertPresenter alerts;
+        alerts.answers = {1};
+        UpdatePrompt prompt(updates, alerts, [](const QUrl &) {});
+        prompt.checkNow({});
+        QCOMPARE(alerts.shown.size(), 1);
+        QCOMPARE(alerts.shown.first().title, title);
+        QCOMPARE(alerts.shown.first().text, text);
     }
 };
 

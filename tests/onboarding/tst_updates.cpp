@@ -109,6 +109,24 @@ struct Bench
     }
 
     bool checkAndWait(bool quiet) { return checkAndWaitOn(*updates, quiet); }
+
+    // Serves a signed release of build 20 and checks: whether the update ended staged and ready.
+    bool stageSignedRelease()
+    {
+        const QByteArray archive = release(20);
+        serve(manifest(20, archive, sign(key, archive)), archive);
+        return checkAndWait(false) && updates->state().kind == Kind::Ready;
+    }
+
+    // Changes the staged copy's program or the kept archive after they were verified.
+    bool tamper(const QString &what) const
+    {
+        QFile file(what == u"archive"_s ? UpdateStaging::archivePath(staging())
+                                        : UpdateStaging::stagedApp(staging()) + u"/bin/vellmora-quibra"_s);
+        if (!file.open(QIODevice::Append))
+            return false;
+        return file.write("!") == 1;
+    }
 };
 
 } // namespace
@@ -219,29 +237,23 @@ private Q_SLOTS:
     // A copy staged by an earlier run is declared ready without a download, but only after it passes again.
     void earlierCopy_data()
     {
-        QTest::addColumn<bool>("tampered");
+        QTest::addColumn<QString>("tampered");
         QTest::addColumn<int>("downloads");
-        QTest::newRow("intact") << false << 0;
-        QTest::newRow("kept archive changed") << true << 1;
+        QTest::newRow("intact") << QString() << 0;
+        QTest::newRow("kept archive changed") << u"archive"_s << 1;
+        QTest::newRow("staged program changed") << u"program"_s << 1;
     }
 
     void earlierCopy()
     {
-        QFETCH(bool, tampered);
+        QFETCH(QString, tampered);
         QFETCH(int, downloads);
         Bench bench;
         QVERIFY(bench.begin(bench.key.publicKeyBase64));
-        const QByteArray archive = release(20);
-        const QJsonObject manifest = bench.manifest(20, archive, sign(bench.key, archive));
-        bench.serve(manifest, archive);
-        QVERIFY(bench.checkAndWait(false));
-        QCOMPARE(bench.updates->state().kind, Kind::Ready);
+        QVERIFY(bench.stageSignedRelease());
         bench.archiveServer.clearRequests();
-        if (tampered) {
-            QFile kept(UpdateStaging::archivePath(bench.staging()));
-            QVERIFY(kept.open(QIODevice::Append));
-            kept.write("!");
-        }
+        if (!tampered.isEmpty())
+            QVERIFY(bench.tamper(tampered));
 
         // The same folders under a new updater, as after a restart.
         Updates::Settings settings = bench.updates->settings();
@@ -258,10 +270,7 @@ private Q_SLOTS:
     {
         Bench bench;
         QVERIFY(bench.begin(bench.key.publicKeyBase64));
-        const QByteArray archive = release(20);
-        bench.serve(bench.manifest(20, archive, sign(bench.key, archive)), archive);
-        QVERIFY(bench.checkAndWait(false));
-        QCOMPARE(bench.updates->state().kind, Kind::Ready);
+        QVERIFY(bench.stageSignedRelease());
         QSignalSpy changes(bench.updates.get(), &Updates::stateChanged);
         QVERIFY(bench.checkAndWait(false));
         QCOMPARE(changes.count(), 0);
@@ -295,24 +304,36 @@ private Q_SLOTS:
         QVERIFY(bench.begin(bench.key.publicKeyBase64));
         QVERIFY(!bench.updates->swapAfterQuit(true)); // nothing staged
         QVERIFY(bench.started.isEmpty());
-        const QByteArray archive = release(20);
-        bench.serve(bench.manifest(20, archive, sign(bench.key, archive)), archive);
-        QVERIFY(bench.checkAndWait(false));
+        QVERIFY(bench.stageSignedRelease());
         QVERIFY(bench.updates->swapAfterQuit(true));
         QCOMPARE(bench.started.size(), 1);
         const QStringList arguments = bench.started.first();
         QCOMPARE(arguments.mid(0, 4), (QStringList{u"/bin/sh"_s, u"-c"_s, Updates::swapScript(), u"swap"_s}));
         QCOMPARE(arguments.mid(5), (QStringList{bench.install(), UpdateStaging::stagedApp(bench.staging()), u"1"_s}));
         QCOMPARE(Updates::swapScript().count(u'\n'), 7);
+    }
 
-        // A staged copy changed since it was verified is never swapped in.
-        QFile kept(UpdateStaging::archivePath(bench.staging()));
-        QVERIFY(kept.open(QIODevice::Append));
-        kept.write("!");
-        kept.close();
+    // A staged copy changed since it was verified is never swapped in: it is removed and the update is offered for
+    // download again.
+    void swapRefusesAChangedCopy_data()
+    {
+        QTest::addColumn<QString>("tampered");
+        QTest::newRow("kept archive changed") << u"archive"_s;
+        QTest::newRow("staged program changed") << u"program"_s;
+    }
+    void swapRefusesAChangedCopy()
+    {
+        QFETCH(QString, tampered);
+        Bench bench;
+        QVERIFY(bench.begin(bench.key.publicKeyBase64));
+        QVERIFY(bench.stageSignedRelease());
+        QVERIFY(bench.tamper(tampered));
         QVERIFY(!bench.updates->swapAfterQuit(false));
-        QCOMPARE(bench.started.size(), 1);
+        QVERIFY(bench.started.isEmpty());
         QCOMPARE(bench.updates->state().kind, Kind::Available);
+        QVERIFY(bench.updates->state().copyRefused);
+        QVERIFY(!QFileInfo::exists(UpdateStaging::stagedApp(bench.staging())));
+        QVERIFY(!QFileInfo::exists(UpdateStaging::archivePath(bench.staging())));
     }
 };
 

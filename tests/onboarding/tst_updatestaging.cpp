@@ -199,17 +199,30 @@ private Q_SLOTS:
         }
     }
 
-    // A copy staged earlier is trusted again only when the kept archive and the copy still pass.
+    // A copy staged earlier is trusted again only when the kept archive still passes and the copy still holds
+    // exactly what that archive unpacks to: a changed byte, an entry more or less, a moved link or a changed
+    // executable bit in the copy is refused as much as a changed archive.
     void recheck_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<std::optional<Error>>("error");
         QTest::newRow("untouched") << QString() << std::optional<Error>();
-        QTest::newRow("archive changed") << u"release.tar.zst"_s << std::optional<Error>(Error::Checksum);
+        QTest::newRow("archive changed") << u"append release.tar.zst"_s << std::optional<Error>(Error::Checksum);
         QTest::newRow("copy of another build")
-            << u"Ostrelle OS/build-info.json"_s << std::optional<Error>(Error::Build);
+            << u"rewrite Ostrelle OS/build-info.json"_s << std::optional<Error>(Error::Build);
         QTest::newRow("copy without its build file")
-            << u"-Ostrelle OS/build-info.json"_s << std::optional<Error>(Error::Foreign);
+            << u"remove Ostrelle OS/build-info.json"_s << std::optional<Error>(Error::Foreign);
+        QTest::newRow("a byte of the program changed")
+            << u"flip Ostrelle OS/bin/vellmora-quibra"_s << std::optional<Error>(Error::Changed);
+        QTest::newRow("program removed") << u"remove Ostrelle OS/bin/vellmora-quibra"_s
+                                         << std::optional<Error>(Error::Changed);
+        QTest::newRow("file added") << u"add Ostrelle OS/bin/helper"_s << std::optional<Error>(Error::Changed);
+        QTest::newRow("folder added") << u"mkdir Ostrelle OS/lib"_s << std::optional<Error>(Error::Changed);
+        QTest::newRow("link moved") << u"relink Ostrelle OS/bin/current"_s << std::optional<Error>(Error::Changed);
+        QTest::newRow("program made a link")
+            << u"link Ostrelle OS/bin/vellmora-quibra"_s << std::optional<Error>(Error::Changed);
+        QTest::newRow("data made executable")
+            << u"chmod Ostrelle OS/build-info.json"_s << std::optional<Error>(Error::Changed);
     }
 
     void recheck()
@@ -223,20 +236,41 @@ private Q_SLOTS:
         place.put(bytes);
         QCOMPARE(UpdateStaging::stage(place.staging(), announced, key.publicKeyBase64, ourId), std::nullopt);
 
-        if (change.startsWith(u'-')) {
-            QVERIFY(QFile::remove(place.staging() + u'/' + change.mid(1)));
-        } else if (change == u"release.tar.zst"_s) {
-            QFile file(place.staging() + u'/' + change);
+        const QString how = change.section(u' ', 0, 0);
+        const QString path = place.staging() + u'/' + change.section(u' ', 1);
+        const QString outside = place.outside() + u"/settings.db"_s;
+        if (how == u"append"_s || how == u"add"_s) {
+            QFile file(path);
             QVERIFY(file.open(QIODevice::Append));
             file.write("x");
-        } else if (!change.isEmpty()) {
-            QFile file(place.staging() + u'/' + change);
+        } else if (how == u"rewrite"_s) {
+            QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(R"({"appId":"app.torvanel.VellmoraQuibra","version":"2.0","build":21})");
+        } else if (how == u"flip"_s) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QByteArray content = file.readAll();
+            content[content.size() - 2] = 'X';
+            QVERIFY(file.seek(0));
+            QCOMPARE(file.write(content), content.size());
+        } else if (how == u"remove"_s) {
+            QVERIFY(QFile::remove(path));
+        } else if (how == u"mkdir"_s) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (how == u"relink"_s) {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::link(outside, path));
+        } else if (how == u"link"_s) {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::link(u"../build-info.json"_s, path));
+        } else if (how == u"chmod"_s) {
+            QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner));
         }
 
         QCOMPARE(UpdateStaging::recheck(place.staging(), announced, key.publicKeyBase64, ourId), error);
         QCOMPARE(QFileInfo::exists(place.staging()), !error.has_value());
+        QCOMPARE(QFileInfo::exists(outside), true);
     }
 
     void signatureNeedsWellFormedInputs_data()

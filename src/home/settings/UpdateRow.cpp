@@ -61,6 +61,13 @@ QString UpdateRow::progress() const
                                                      : QString();
 }
 
+QString UpdateRow::refusal() const
+{
+    return arrangement() == Arrangement::Available && m_parts.updates.state().copyRefused
+               ? ::tr("The downloaded update changed after it was checked, so it was removed.")
+               : QString();
+}
+
 QString UpdateRow::status() const
 {
     const Kind kind = m_parts.updates.state().kind;

@@ -20,6 +20,7 @@ class UpdateRow : public QObject
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString detail READ detail NOTIFY changed)
     Q_PROPERTY(QString progress READ progress NOTIFY changed)
+    Q_PROPERTY(QString refusal READ refusal NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
     Q_PROPERTY(QString checkLabel READ checkLabel NOTIFY changed)
@@ -52,6 +53,8 @@ public:
     // Under the title: the relaunch text when ready, the release's notes when available (empty without any).
     QString detail() const;
     QString progress() const;
+    // Why "Download" shows where "Relaunch to update" was: the staged copy failed its last check. Empty otherwise.
+    QString refusal() const;
     // The status line: failed, up to date, never checked, or when the last check was (worded when read).
     QString status() const;
     bool failed() const;

@@ -111,7 +111,7 @@ Column {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(400, parent.width)
                 spacing: 8
-                GlassField {
+                SignInField {
                     id: emailField
                     objectName: "emailField"
                     Layout.fillWidth: true
@@ -147,7 +147,7 @@ Column {
                 width: Math.min(400, parent.width)
                 spacing: 8
                 visible: root.step.codeSent
-                GlassField {
+                SignInField {
                     objectName: "codeField"
                     Layout.fillWidth: true
                     placeholderText: Texts.tr("6-digit code")

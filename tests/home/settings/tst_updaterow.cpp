@@ -105,6 +105,35 @@ private Q_SLOTS:
                  arrangement == UpdateRow::Arrangement::Downloading ? u"Downloading Ostrelle OS 2.4…"_s : QString());
     }
 
+    // After a staged copy was refused before its swap, the row says why it offers "Download" again; an update that was
+    // only ever available, and the other arrangements, say nothing of it.
+    void refusal_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("copyRefused");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("copy refused") << int(Kind::Available) << true << true;
+        QTest::newRow("only available") << int(Kind::Available) << false << false;
+        QTest::newRow("ready") << int(Kind::Ready) << false << false;
+        QTest::newRow("checking") << int(Kind::Checking) << false << false;
+    }
+    void refusal()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, copyRefused);
+        QFETCH(bool, said);
+        Rig rig;
+        const bool withRelease = Kind(kind) >= Kind::Available;
+        QSignalSpy changed(&rig.row, &UpdateRow::changed);
+        rig.updates.setState(
+            {Kind(kind),
+             withRelease ? std::optional(release(u"https://torvanel.app/r/2.4"_s, std::nullopt)) : std::nullopt,
+             copyRefused});
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(rig.row.refusal(),
+                 said ? u"The downloaded update changed after it was checked, so it was removed."_s : QString());
+    }
+
     // "Download" opens only the release's https page, never another scheme the manifest might carry.
     void download_data()
     {
@@ -169,14 +198,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("textSize");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("never checked, dark") << int(Kind::Idle) << true << u"standard"_s << u"en"_s << u"checkButton"_s;
-        QTest::newRow("failed, light") << int(Kind::Failed) << false << u"standard"_s << u"en"_s << u"updateStatus"_s;
+        QTest::addColumn<bool>("copyRefused");
+        QTest::newRow("never checked, dark")
+            << int(Kind::Idle) << true << u"standard"_s << u"en"_s << u"checkButton"_s << false;
+        QTest::newRow("failed, light") << int(Kind::Failed) << false << u"standard"_s << u"en"_s << u"updateStatus"_s
+                                       << false;
         QTest::newRow("available, light")
-            << int(Kind::Available) << false << u"standard"_s << u"en"_s << u"downloadButton"_s;
+            << int(Kind::Available) << false << u"standard"_s << u"en"_s << u"downloadButton"_s << false;
         QTest::newRow("downloading, dark")
-            << int(Kind::Downloading) << true << u"standard"_s << u"en"_s << u"updateProgress"_s;
+            << int(Kind::Downloading) << true << u"standard"_s << u"en"_s << u"updateProgress"_s << false;
         QTest::newRow("ready, larger, German")
-            << int(Kind::Ready) << true << u"larger"_s << u"de"_s << u"relaunchButton"_s;
+            << int(Kind::Ready) << true << u"larger"_s << u"de"_s << u"relaunchButton"_s << false;
+        QTest::newRow("copy refused, dark")
+            << int(Kind::Available) << true << u"standard"_s << u"en"_s << u"updateRefusal"_s << true;
+        QTest::newRow("copy refused, light, larger, German")
+            << int(Kind::Available) << false << u"larger"_s << u"de"_s << u"updateRefusal"_s << true;
     }
     void renders()
     {
@@ -185,12 +221,15 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
         QFETCH(QString, shown);
+        QFETCH(bool, copyRefused);
         const ViewSetting setting(textSize, language);
         Rig rig;
         const bool withRelease = Kind(kind) >= Kind::Available;
-        rig.updates.setState({Kind(kind), withRelease ? std::optional(release(u"https://torvanel.app/r/2.4"_s,
-                                                                              u"Calmer mornings and a quicker look."_s))
-                                                      : std::nullopt});
+        rig.updates.setState({Kind(kind),
+                              withRelease ? std::optional(release(u"https://torvanel.app/r/2.4"_s,
+                                                                  u"Calmer mornings and a quicker look."_s))
+                                          : std::nullopt,
+                              copyRefused});
         QmlHarness harness;
         QObject *root = harness.loadText(R"(
             import QtQuick
@@ -199,7 +238,7 @@ private Q_SLOTS:
             Rectangle {
                 required property UpdateRow row
                 width: 560
-                height: 90
+                height: 120
                 color: Appearance.card
                 UpdateLine { x: 20; y: 20; width: 520; row: parent.row }
             })",
@@ -212,8 +251,9 @@ private Q_SLOTS:
         QVERIFY(QmlHarness::visualItem(line, shown)->isVisible());
         QVERIFY2(QmlHarness::cutTexts(line).isEmpty(), qPrintable(QmlHarness::cutTexts(line).join(u", "_s)));
         QVERIFY(!harness
-                     .snapshot(u"updaterow-%1-%2-%3-%4.png"_s.arg(QString::number(kind), dark ? u"dark"_s : u"light"_s,
-                                                                  textSize, language))
+                     .snapshot(u"updaterow-%1%2-%3-%4-%5.png"_s.arg(QString::number(kind),
+                                                                    copyRefused ? u"-refused"_s : QString(),
+                                                                    dark ? u"dark"_s : u"light"_s, textSize, language))
                      .isNull());
         VERIFY_NO_QML_WARNINGS(harness);
     }

@@ -53,6 +53,15 @@ RowLayout {
             maximumLineCount: 2
             elide: Text.ElideRight
         }
+        Text {
+            objectName: "updateRefusal"
+            width: parent.width
+            visible: text !== ""
+            text: root.row.refusal
+            font: Font.sans(11)
+            color: "orange"
+            wrapMode: Text.Wrap
+        }
     }
     Text {
         objectName: "updateProgress"
