@@ -2,8 +2,10 @@
 
 #include "AliveCardModel.h"
 #include "AuthenticityCardModel.h"
+#include "BoardColumn.h"
 #include "EssenceCardModel.h"
 #include "GratitudeCardModel.h"
+#include "HideablePart.h"
 #include "JournalCard.h"
 #include "JournalPageModel.h"
 #include "NextStepCardModel.h"
@@ -12,6 +14,7 @@
 #include "SpaneCardModel.h"
 #include "SpaneQuestionnaire.h"
 #include "StarterTimer.h"
+#include "WidgetBoard.h"
 #include "ZovozCardModel.h"
 
 #include <QtQml/qqml.h>
@@ -120,4 +123,28 @@ struct GratitudeCardModelForeign
     QML_FOREIGN(GratitudeCardModel)
     QML_NAMED_ELEMENT(GratitudeCardModel)
     QML_UNCREATABLE("made by the composition root")
+};
+
+struct WidgetBoardForeign
+{
+    Q_GADGET
+    QML_FOREIGN(WidgetBoard)
+    QML_NAMED_ELEMENT(WidgetBoard)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct BoardColumnForeign
+{
+    Q_GADGET
+    QML_FOREIGN(BoardColumn)
+    QML_NAMED_ELEMENT(BoardColumn)
+    QML_UNCREATABLE("made by the widget board")
+};
+
+// Made by each hideable part's view.
+struct HideablePartForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HideablePart)
+    QML_NAMED_ELEMENT(HideablePart)
 };

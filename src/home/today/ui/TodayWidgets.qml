@@ -1,0 +1,121 @@
+import VellmoraQuibra.Design
+import QtQuick
+import VellmoraQuibra.Home.Today
+
+// The widget board: every widget in columns 0 and 1 as a framed card, hidden ones included. A drag of more than
+// 5 points picks up the card under its start; the card follows the pointer, the point taken hold of staying under
+// it, while the other cards make room as the board moves it.
+Item {
+    id: board
+    objectName: "todayWidgets"
+
+    required property WidgetBoard viewModel
+    // Builds the card of a widget; its root takes the widget's id as `widget`.
+    property Component card
+
+    implicitHeight: row.implicitHeight
+
+    Row {
+        id: row
+        width: board.width
+        spacing: 18
+
+        Repeater {
+            model: [board.viewModel.left, board.viewModel.right]
+
+            Column {
+                id: column
+                required property BoardColumn modelData
+                required property int index
+
+                function report() {
+                    board.viewModel.reportColumn(index, mapToItem(board, 0, 0, width, height))
+                }
+
+                objectName: "boardColumn" + index
+                width: (row.width - row.spacing) / 2
+                spacing: 18
+                z: board.viewModel.draggingColumn === index ? 1 : 0
+                onXChanged: report()
+                onYChanged: report()
+                onWidthChanged: report()
+                onHeightChanged: report()
+                Component.onCompleted: report()
+
+                move: Transition {
+                    enabled: !MotionState.reduceMotion
+                    NumberAnimation { property: "y"; duration: 280; easing.type: Easing.OutCubic }
+                }
+
+                Repeater {
+                    model: column.modelData
+
+                    Item {
+                        id: slot
+                        required property string widget
+                        required property string title
+                        required property bool hidden
+                        readonly property bool dragged: board.viewModel.dragging === slot.widget
+
+                        function report() {
+                            board.viewModel.reportFrame(widget, mapToItem(board, 0, 0, width, height))
+                        }
+
+                        objectName: "boardCard-" + widget
+                        width: column.width
+                        height: frame.implicitHeight
+                        z: slot.dragged ? 1 : 0
+                        opacity: board.viewModel.dragging === "" || slot.dragged ? 1 : 0.92
+                        onXChanged: report()
+                        onYChanged: report()
+                        onWidthChanged: report()
+                        onHeightChanged: report()
+                        Component.onCompleted: report()
+
+                        Item {
+                            width: slot.width
+                            height: slot.height
+                            scale: slot.dragged ? 1.02 : 1
+                            transform: Translate {
+                                x: slot.dragged ? board.viewModel.dragOffset.x : 0
+                                y: slot.dragged ? board.viewModel.dragOffset.y : 0
+                            }
+
+                            SoftShadow {
+                                visible: slot.dragged
+                                color: Qt.rgba(0, 0, 0, 0.45)
+                                radius: 18
+                                offsetY: 10
+                                shapeRadius: 20
+                            }
+                            WidgetFrame {
+                                id: frame
+                                width: slot.width
+                                height: implicitHeight
+                                board: board.viewModel
+                                widget: slot.widget
+                                title: slot.title
+                                hidden: slot.hidden
+                                card: board.card
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    DragHandler {
+        id: drag
+        target: null
+        dragThreshold: 5
+        onCentroidChanged: {
+            if (active)
+                board.viewModel.drag(centroid.pressPosition, centroid.position)
+        }
+        onActiveChanged: {
+            if (!active)
+                board.viewModel.drop()
+        }
+    }
+}
