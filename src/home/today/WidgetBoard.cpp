@@ -36,7 +36,7 @@ QString WidgetBoard::eyebrow() const
 QString WidgetBoard::menuLabel() const
 {
     const int count = m_layout.hiddenCount();
-    return count == 0 ? ::tr("Customize Today…") : trf("Customize Today (%lld hidden)…", qint64(count));
+    return count == 0 ? ::tr("Customize Today…") : trn("Customize Today (%n hidden)…", "Customize Today (%n hidden)…", count);
 }
 
 QString WidgetBoard::dragging() const

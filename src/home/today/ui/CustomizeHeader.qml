@@ -31,6 +31,7 @@ Item {
         QuietButtonStyle {
             objectName: "customizeReset"
             anchors.verticalCenter: parent.verticalCenter
+            tint: Appearance.gold
             text: QT_TRID_NOOP("Reset")
             onClicked: root.board.reset()
         }

@@ -6,7 +6,7 @@ import VellmoraQuibra.Home.Today
 // 5 points picks up the card under its start; the card follows the pointer, the point taken hold of staying under
 // it, while the other cards make room as the board moves it.
 Item {
-    id: board
+    id: widgets
     objectName: "todayWidgets"
 
     required property WidgetBoard viewModel
@@ -17,11 +17,11 @@ Item {
 
     Row {
         id: row
-        width: board.width
+        width: widgets.width
         spacing: 18
 
         Repeater {
-            model: [board.viewModel.left, board.viewModel.right]
+            model: [widgets.viewModel.left, widgets.viewModel.right]
 
             Column {
                 id: column
@@ -29,13 +29,13 @@ Item {
                 required property int index
 
                 function report() {
-                    board.viewModel.reportColumn(index, mapToItem(board, 0, 0, width, height))
+                    widgets.viewModel.reportColumn(index, mapToItem(widgets, 0, 0, width, height))
                 }
 
                 objectName: "boardColumn" + index
                 width: (row.width - row.spacing) / 2
                 spacing: 18
-                z: board.viewModel.draggingColumn === index ? 1 : 0
+                z: widgets.viewModel.draggingColumn === index ? 1 : 0
                 onXChanged: report()
                 onYChanged: report()
                 onWidthChanged: report()
@@ -55,17 +55,17 @@ Item {
                         required property string widget
                         required property string title
                         required property bool hidden
-                        readonly property bool dragged: board.viewModel.dragging === slot.widget
+                        readonly property bool dragged: widgets.viewModel.dragging === slot.widget
 
                         function report() {
-                            board.viewModel.reportFrame(widget, mapToItem(board, 0, 0, width, height))
+                            widgets.viewModel.reportFrame(widget, mapToItem(widgets, 0, 0, width, height))
                         }
 
                         objectName: "boardCard-" + widget
                         width: column.width
                         height: frame.implicitHeight
                         z: slot.dragged ? 1 : 0
-                        opacity: board.viewModel.dragging === "" || slot.dragged ? 1 : 0.92
+                        opacity: widgets.viewModel.dragging === "" || slot.dragged ? 1 : 0.92
                         onXChanged: report()
                         onYChanged: report()
                         onWidthChanged: report()
@@ -77,8 +77,8 @@ Item {
                             height: slot.height
                             scale: slot.dragged ? 1.02 : 1
                             transform: Translate {
-                                x: slot.dragged ? board.viewModel.dragOffset.x : 0
-                                y: slot.dragged ? board.viewModel.dragOffset.y : 0
+                                x: slot.dragged ? widgets.viewModel.dragOffset.x : 0
+                                y: slot.dragged ? widgets.viewModel.dragOffset.y : 0
                             }
 
                             SoftShadow {
@@ -92,11 +92,11 @@ Item {
                                 id: frame
                                 width: slot.width
                                 height: implicitHeight
-                                board: board.viewModel
+                                board: widgets.viewModel
                                 widget: slot.widget
                                 title: slot.title
                                 hidden: slot.hidden
-                                card: board.card
+                                card: widgets.card
                             }
                         }
                     }
@@ -111,11 +111,11 @@ Item {
         dragThreshold: 5
         onCentroidChanged: {
             if (active)
-                board.viewModel.drag(centroid.pressPosition, centroid.position)
+                widgets.viewModel.drag(centroid.pressPosition, centroid.position)
         }
         onActiveChanged: {
             if (!active)
-                board.viewModel.drop()
+                widgets.viewModel.drop()
         }
     }
 }

@@ -30,7 +30,7 @@ Item {
         anchors.fill: parent
         visible: root.editing
         radius: 20
-        color: Qt.alpha(Appearance.gold, WidgetBoard.lineOpacity(root.hidden))
+        color: Qt.alpha(Appearance.gold, root.board.lineOpacity(root.hidden))
     }
 
     Item {
@@ -66,7 +66,8 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 14
             anchors.verticalCenter: row.verticalCenter
-            text: WidgetBoard.hideLabel(root.hidden)
+            tint: Appearance.gold
+            text: root.board.hideLabel(root.hidden)
             onClicked: root.board.toggle(root.widget)
         }
     }
@@ -76,7 +77,7 @@ Item {
         y: header.height
         width: root.width
         height: root.editing ? Math.min(160, holder.implicitHeight) : holder.implicitHeight
-        clip: root.editing
+        clip: root.editing && holder.implicitHeight > 160
 
         Item {
             id: holder
@@ -86,7 +87,7 @@ Item {
             enabled: !root.editing
             scale: root.editing ? 0.96 : 1
             transformOrigin: Item.Center
-            opacity: root.editing ? WidgetBoard.previewOpacity(root.hidden) : 1
+            opacity: root.editing ? root.board.previewOpacity(root.hidden) : 1
 
             Component.onCompleted: {
                 if (root.card)
