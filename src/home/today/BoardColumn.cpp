@@ -2,8 +2,7 @@
 
 BoardColumn::BoardColumn(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{}
 
 int BoardColumn::rowCount(const QModelIndex &parent) const
 {

@@ -6,8 +6,7 @@
 
 HideablePart::HideablePart(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 void HideablePart::setBoard(WidgetBoard *board)
 {

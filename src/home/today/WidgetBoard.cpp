@@ -30,13 +30,15 @@ void WidgetBoard::setEditing(bool editing)
 
 QString WidgetBoard::eyebrow() const
 {
-    return editing() ? QStringLiteral(QT_TRID_NOOP("Show, hide or drag any box")) : QStringLiteral(QT_TRID_NOOP("Your day"));
+    return editing() ? QStringLiteral(QT_TRID_NOOP("Show, hide or drag any box"))
+                     : QStringLiteral(QT_TRID_NOOP("Your day"));
 }
 
 QString WidgetBoard::menuLabel() const
 {
     const int count = m_layout.hiddenCount();
-    return count == 0 ? ::tr("Customize Today…") : trn("Customize Today (%n hidden)…", "Customize Today (%n hidden)…", count);
+    return count == 0 ? ::tr("Customize Today…")
+                      : trn("Customize Today (%n hidden)…", "Customize Today (%n hidden)…", count);
 }
 
 QString WidgetBoard::dragging() const
@@ -94,8 +96,8 @@ void WidgetBoard::drag(QPointF start, QPointF pointer)
     }
     m_pointer = pointer;
     Q_EMIT dragMoved();
-    const auto place = BoardRules::reorder(m_layout.columns(), m_layout.hidden(), m_layout.editing(), m_frames,
-                                           *m_dragging, pointer);
+    const auto place =
+        BoardRules::reorder(m_layout.columns(), m_layout.hidden(), m_layout.editing(), m_frames, *m_dragging, pointer);
     if (place)
         m_layout.move(*m_dragging, place->column, place->before);
 }

@@ -100,7 +100,8 @@ private Q_SLOTS:
         layout.setEditing(true);
         WidgetBoard board(layout);
         QmlHarness harness;
-        QVERIFY2(harness.loadText(boardView, {{u"board"_s, QVariant::fromValue(&board)}}), qPrintable(harness.warningText()));
+        QVERIFY2(harness.loadText(boardView, {{u"board"_s, QVariant::fromValue(&board)}}),
+                 qPrintable(harness.warningText()));
         QTRY_VERIFY(harness.window()->isExposed());
         QQuickItem *content = harness.window()->contentItem();
         QQuickItem *tasks = QmlHarness::visualItem(content, u"boardCard-tasks"_s);
@@ -144,7 +145,8 @@ private Q_SLOTS:
         TodayLayout layout(defaults);
         WidgetBoard board(layout);
         QmlHarness harness;
-        QVERIFY2(harness.loadText(boardView, {{u"board"_s, QVariant::fromValue(&board)}}), qPrintable(harness.warningText()));
+        QVERIFY2(harness.loadText(boardView, {{u"board"_s, QVariant::fromValue(&board)}}),
+                 qPrintable(harness.warningText()));
         QTRY_VERIFY(harness.window()->isExposed());
         QQuickItem *part = harness.item(u"hideable-quickAccess"_s);
         QQuickItem *button = QmlHarness::visualItem(part, u"hoverHide"_s);
@@ -226,7 +228,8 @@ private Q_SLOTS:
         layout.setEditing(true);
         WidgetBoard board(layout);
         QmlHarness harness;
-        QVERIFY2(harness.loadText(boardView, {{u"board"_s, QVariant::fromValue(&board)}}), qPrintable(harness.warningText()));
+        QVERIFY2(harness.loadText(boardView, {{u"board"_s, QVariant::fromValue(&board)}}),
+                 qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
         QQuickItem *content = harness.window()->contentItem();

@@ -54,8 +54,8 @@ const Columns small{{W::tasks, W::alive, W::appreciate}, {W::journal, W::zovoz}}
 void store(MemoryDefaults &defaults, const QByteArray &columnsJson, const QByteArray &hidden = "[]",
            const QByteArray &parts = "[]")
 {
-    defaults.setData(TodayLayout::key, R"({"columns":)" + columnsJson + R"(,"hidden":)" + hidden +
-                                           R"(,"parts":)" + parts + "}");
+    defaults.setData(TodayLayout::key,
+                     R"({"columns":)" + columnsJson + R"(,"hidden":)" + hidden + R"(,"parts":)" + parts + "}");
 }
 
 } // namespace
@@ -74,16 +74,16 @@ private Q_SLOTS:
         QTest::addColumn<QList<TodayWidget>>("unreported");
         QTest::addColumn<std::optional<Place>>("place");
         const std::optional<Place> stays;
-        QTest::newRow("within its own slot") << W::tasks << QPointF(150, 50) << true << std::set<W>{}
-                                             << QList<W>{} << stays;
+        QTest::newRow("within its own slot")
+            << W::tasks << QPointF(150, 50) << true << std::set<W>{} << QList<W>{} << stays;
         QTest::newRow("a little down, still above the next centre")
             << W::tasks << QPointF(170, 160) << true << std::set<W>{} << QList<W>{} << stays;
-        QTest::newRow("down past the next card") << W::tasks << QPointF(150, 200) << true << std::set<W>{}
-                                                 << QList<W>{} << std::optional(Place{0, W::appreciate});
-        QTest::newRow("other column, above its first centre")
-            << W::tasks << QPointF(460, 10) << true << std::set<W>{} << QList<W>{} << std::optional(Place{1, W::journal});
-        QTest::newRow("other column, between its cards")
-            << W::tasks << QPointF(470, 100) << true << std::set<W>{} << QList<W>{} << std::optional(Place{1, W::zovoz});
+        QTest::newRow("down past the next card") << W::tasks << QPointF(150, 200) << true << std::set<W>{} << QList<W>{}
+                                                 << std::optional(Place{0, W::appreciate});
+        QTest::newRow("other column, above its first centre") << W::tasks << QPointF(460, 10) << true << std::set<W>{}
+                                                              << QList<W>{} << std::optional(Place{1, W::journal});
+        QTest::newRow("other column, between its cards") << W::tasks << QPointF(470, 100) << true << std::set<W>{}
+                                                         << QList<W>{} << std::optional(Place{1, W::zovoz});
         QTest::newRow("other column, below every card")
             << W::tasks << QPointF(470, 400) << true << std::set<W>{} << QList<W>{} << std::optional(Place{1, {}});
         QTest::newRow("the last card, below every other: no move")
@@ -92,11 +92,10 @@ private Q_SLOTS:
             << W::journal << QPointF(309, 400) << true << std::set<W>{} << QList<W>{} << std::optional(Place{0, {}});
         QTest::newRow("strictly nearer the second column")
             << W::journal << QPointF(310, 400) << true << std::set<W>{} << QList<W>{} << std::optional(Place{1, {}});
-        QTest::newRow("only x decides the column")
-            << W::journal << QPointF(100, -500) << true << std::set<W>{} << QList<W>{} << std::optional(Place{0, W::tasks});
-        QTest::newRow("an unreported card counts as below")
-            << W::journal << QPointF(150, 250) << true << std::set<W>{} << QList<W>{W::alive}
-            << std::optional(Place{0, W::alive});
+        QTest::newRow("only x decides the column") << W::journal << QPointF(100, -500) << true << std::set<W>{}
+                                                   << QList<W>{} << std::optional(Place{0, W::tasks});
+        QTest::newRow("an unreported card counts as below") << W::journal << QPointF(150, 250) << true << std::set<W>{}
+                                                            << QList<W>{W::alive} << std::optional(Place{0, W::alive});
         QTest::newRow("the same, reported") << W::journal << QPointF(150, 250) << true << std::set<W>{} << QList<W>{}
                                             << std::optional(Place{0, W::appreciate});
         QTest::newRow("a hidden card is a neighbour while editing")
@@ -199,7 +198,8 @@ private Q_SLOTS:
         QCOMPARE(board.dragOffset(), QPointF());
         TodayLayout again(defaults);
         QCOMPARE(again.columns().value(0), (TodayLayout::Column{W::nextStep, W::alive, W::appreciate}));
-        QCOMPARE(again.columns().value(1).mid(0, 4), (TodayLayout::Column{W::slipping, W::journal, W::tasks, W::zovoz}));
+        QCOMPARE(again.columns().value(1).mid(0, 4),
+                 (TodayLayout::Column{W::slipping, W::journal, W::tasks, W::zovoz}));
     }
 
     // A drag that starts where no reported card lies picks nothing up and writes nothing.
@@ -324,12 +324,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tip");
         using S = HideablePart::State;
         QTest::newRow("shown") << false << false << int(S::Shown) << 1.0 << 0.4 << u"Hide"_s << u"Hide Jump to"_s;
-        QTest::newRow("hidden: gone") << false << true << int(S::Gone) << 1.0 << 0.15 << u"Show"_s
-                                      << u"Show Jump to"_s;
+        QTest::newRow("hidden: gone") << false << true << int(S::Gone) << 1.0 << 0.15 << u"Show"_s << u"Show Jump to"_s;
         QTest::newRow("editing, shown") << true << false << int(S::Editing) << 1.0 << 0.4 << u"Hide"_s
                                         << u"Hide Jump to"_s;
-        QTest::newRow("editing, hidden: dimmed") << true << true << int(S::Editing) << 0.3 << 0.15 << u"Show"_s
-                                                 << u"Show Jump to"_s;
+        QTest::newRow("editing, hidden: dimmed")
+            << true << true << int(S::Editing) << 0.3 << 0.15 << u"Show"_s << u"Show Jump to"_s;
     }
     void hideable()
     {
