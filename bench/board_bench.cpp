@@ -7,6 +7,7 @@
 #include "FakeMotionSettings.h"
 #include "HomeScene.h"
 #include "PageBench.h"
+#include "QmlHarness.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
 #include "TodayLayout.h"
@@ -57,18 +58,6 @@ double milliseconds(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// The item of that object name in the visual tree under from.
-QQuickItem *find(QQuickItem *from, const QString &name)
-{
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem *child : from->childItems()) {
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QPointF centreIn(QQuickItem *item, QQuickItem *board)
 {
     return item->mapToItem(board, QPointF(item->width() / 2, item->height() / 2));
@@ -110,9 +99,9 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     window.grabWindow();
 
-    QQuickItem *widgets = find(item, u"todayWidgets"_s);
-    QQuickItem *tasks = widgets ? find(widgets, u"boardCard-tasks"_s) : nullptr;
-    QQuickItem *slipping = widgets ? find(widgets, u"boardCard-slipping"_s) : nullptr;
+    QQuickItem *widgets = QmlHarness::visualItem(item, u"todayWidgets"_s);
+    QQuickItem *tasks = widgets ? QmlHarness::visualItem(widgets, u"boardCard-tasks"_s) : nullptr;
+    QQuickItem *slipping = widgets ? QmlHarness::visualItem(widgets, u"boardCard-slipping"_s) : nullptr;
     if (!tasks || !slipping) {
         std::fprintf(stderr, "the board shows no tasks or slipping card\n");
         return 1;

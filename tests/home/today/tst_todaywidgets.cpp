@@ -18,15 +18,15 @@ using W = TodayWidget;
 
 namespace {
 
-// The board under the customise header and a hideable part, each card a plain box of its widget's id and symbol.
+// The board under the customise header and two hideable parts, each card a glass card named by its widget's id.
 const QByteArray boardView = R"(
-    import QtQuick
     import VellmoraQuibra.Design
+    import QtQuick
     import VellmoraQuibra.Home.Today
     Rectangle {
         required property WidgetBoard board
         width: 680
-        height: 1180
+        height: 1500
         color: Appearance.card
         Column {
             x: 20
@@ -64,12 +64,10 @@ const QByteArray boardView = R"(
                 width: parent.width
                 viewModel: parent.parent.board
                 card: Component {
-                    Rectangle {
+                    Glass {
                         property string widget
-                        implicitHeight: 90
-                        radius: 16
-                        color: Theme.line(0.1, Appearance.dark)
-                        Text { x: 16; y: 16; text: parent.widget; color: Appearance.goldSoft }
+                        eyebrow: widget
+                        Text { text: "A line of the card"; font: Font.serif(20); color: Appearance.goldSoft }
                     }
                 }
             }
