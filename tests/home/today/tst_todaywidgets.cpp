@@ -18,56 +18,63 @@ using W = TodayWidget;
 
 namespace {
 
-// The board under the customise header and two hideable parts, each card a glass card named by its widget's id.
+// The board under the customise header and two hideable parts, each card a glass card named by its widget's id, in
+// a view that scrolls as the Today page does.
 const QByteArray boardView = R"(
     import VellmoraQuibra.Design
     import QtQuick
     import VellmoraQuibra.Home.Today
     Rectangle {
+        id: root
         required property WidgetBoard board
         width: 680
         height: 1500
         color: Appearance.card
-        Column {
-            x: 20
-            y: 20
-            width: 640
-            spacing: 26
-            Hideable {
-                width: parent.width
-                board: parent.parent.board
-                part: "quickAccess"
-                title: "Jump to"
-                Rectangle {
-                    objectName: "quickAccessContent"
+        Flickable {
+            anchors.fill: parent
+            contentHeight: page.height + 400
+            Column {
+                id: page
+                x: 20
+                y: 20
+                width: 640
+                spacing: 26
+                Hideable {
                     width: parent.width
-                    height: 60
-                    radius: 14
-                    color: Theme.line(0.08, Appearance.dark)
-                    Text { anchors.centerIn: parent; text: "Jump to"; color: Appearance.goldSoft }
+                    board: root.board
+                    part: "quickAccess"
+                    title: "Jump to"
+                    Rectangle {
+                        objectName: "quickAccessContent"
+                        width: parent.width
+                        height: 60
+                        radius: 14
+                        color: Theme.line(0.08, Appearance.dark)
+                        Text { anchors.centerIn: parent; text: "Jump to"; color: Appearance.goldSoft }
+                    }
                 }
-            }
-            Hideable {
-                width: parent.width
-                board: parent.parent.board
-                part: "dayPicture"
-                title: "Your day, drawn"
-                Rectangle {
+                Hideable {
                     width: parent.width
-                    height: 80
-                    radius: 14
-                    color: Theme.line(0.08, Appearance.dark)
+                    board: root.board
+                    part: "dayPicture"
+                    title: "Your day, drawn"
+                    Rectangle {
+                        width: parent.width
+                        height: 80
+                        radius: 14
+                        color: Theme.line(0.08, Appearance.dark)
+                    }
                 }
-            }
-            CustomizeHeader { width: parent.width; board: parent.parent.board }
-            TodayWidgets {
-                width: parent.width
-                viewModel: parent.parent.board
-                card: Component {
-                    Glass {
-                        property string widget
-                        eyebrow: widget
-                        Text { text: "A line of the card"; font: Font.serif(20); color: Appearance.goldSoft }
+                CustomizeHeader { width: parent.width; board: root.board }
+                TodayWidgets {
+                    width: parent.width
+                    viewModel: root.board
+                    card: Component {
+                        Glass {
+                            property string widget
+                            eyebrow: widget
+                            Text { text: "A line of the card"; font: Font.serif(20); color: Appearance.goldSoft }
+                        }
                     }
                 }
             }
@@ -88,8 +95,9 @@ class TestTodayWidgets : public QObject
 private Q_SLOTS:
     void initTestCase() { Typography::registerFonts(); }
 
-    // One drag with real pointer events carries the tasks card into the other column; the stored layout has it
-    // there afterwards, and the cards are back to full opacity.
+    // One drag with real pointer events carries the tasks card down into the other column, the scrolling view
+    // around the board leaving the pointer to it; the stored layout has it there afterwards, and the cards are back
+    // to full opacity.
     void dragIntoTheOtherColumn()
     {
         ViewSetting setting(u"standard"_s, u"en"_s);
@@ -103,12 +111,13 @@ private Q_SLOTS:
         QTRY_VERIFY(harness.window()->isExposed());
         QQuickItem *content = harness.window()->contentItem();
         QQuickItem *tasks = QmlHarness::visualItem(content, u"boardCard-tasks"_s);
-        QQuickItem *slipping = QmlHarness::visualItem(content, u"boardCard-slipping"_s);
-        QVERIFY(tasks && slipping);
+        QQuickItem *momentum = QmlHarness::visualItem(content, u"boardCard-momentum"_s);
+        QVERIFY(tasks && momentum);
         QCOMPARE(layout.columns()[0].indexOf(W::tasks), 1);
 
         const QPoint start = centre(tasks).toPoint();
-        const QPoint goal = centre(slipping).toPoint() + QPoint(0, 30);
+        // Just above the momentum card's centre, so the tasks card goes in front of it.
+        const QPoint goal = centre(momentum).toPoint() - QPoint(0, 20);
         const QPointF grab = QPointF(start) - centre(tasks);
         QTest::mousePress(harness.window(), Qt::LeftButton, {}, start);
         // A move shorter than the threshold is no drag.
@@ -130,7 +139,8 @@ private Q_SLOTS:
 
         TodayLayout stored(defaults);
         QVERIFY(!stored.columns()[0].contains(W::tasks));
-        QCOMPARE(stored.columns()[1].indexOf(W::tasks), 1);
+        QCOMPARE(stored.columns()[1].indexOf(W::tasks) + 1, stored.columns()[1].indexOf(W::momentum));
+        QVERIFY(board.dragOffset().isNull());
         VERIFY_NO_QML_WARNINGS(harness);
     }
 

@@ -98,6 +98,11 @@ Item {
                                 hidden: slot.hidden
                                 card: widgets.card
                             }
+                            HoverHide {
+                                anchors.fill: frame
+                                allowed: widgets.viewModel.hoverEnabled
+                                onHide: widgets.viewModel.toggle(slot.widget)
+                            }
                         }
                     }
                 }
@@ -109,6 +114,8 @@ Item {
         id: drag
         target: null
         dragThreshold: 5
+        // Once the card is picked up, no scrolling view around the board takes the pointer from it.
+        grabPermissions: PointerHandler.CanTakeOverFromAnything
         onCentroidChanged: {
             if (active)
                 widgets.viewModel.drag(centroid.pressPosition, centroid.position)
