@@ -7764,6 +7764,211 @@
     <message id="Hide this box. Bring it back with Customize.">
         <source></source>
         <translation>Dieses Feld ausblenden. Über „Anpassen“ holst du es zurück.</translation>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>SPRING ZU</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Alle Seiten</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Vision Board</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>Für heute erledigt</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>Abend öffnet um 17 Uhr</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Abendfragen</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Morgenfragen</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld von %lld heute</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Lege die erste an</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n installiert</numerusform>
+            <numerusform>%n installiert</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Leitfäden ansehen</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Listen: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Board beginnen</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Heute erledigt</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Beruhige deinen Atem</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Frag einen großen Denker</translation>
+    </message>
+    <message id="YOUR BEST SELF">
+        <source></source>
+        <translation>DEIN BESTES SELBST</translation>
+    </message>
+    <message id="Name who you want to be.">
+        <source></source>
+        <translation>Benenne, wer du sein willst.</translation>
+    </message>
+    <message id="Write your dharma">
+        <source></source>
+        <translation>Schreib dein Dharma</translation>
+    </message>
+    <message id="One line in your own words. Each day is measured against it.">
+        <source></source>
+        <translation>Eine Zeile in deinen eigenen Worten. Jeder Tag wird daran gemessen.</translation>
+    </message>
+    <message id="What makes up today's score">
+        <source></source>
+        <translation>Woraus sich der heutige Score zusammensetzt</translation>
+    </message>
+    <message id="Today's Day score: what makes it up">
+        <source></source>
+        <translation>Der heutige Tagesscore: woraus er sich zusammensetzt</translation>
+    </message>
+    <message id="RIGHT NOW">
+        <source></source>
+        <translation>GERADE JETZT</translation>
+    </message>
+    <message id="See who you're becoming">
+        <source></source>
+        <translation>Sieh, wer du wirst</translation>
+    </message>
+    <message id="Write who you want to be">
+        <source></source>
+        <translation>Schreib auf, wer du sein willst</translation>
+    </message>
+    <message id="BEST SELF">
+        <source></source>
+        <translation>BESTES SELBST</translation>
+    </message>
+    <message id="TO GET CLOSER">
+        <source></source>
+        <translation>UM NÄHER ZU KOMMEN</translation>
+    </message>
+    <message id="STEP %lld">
+        <source></source>
+        <translation>SCHRITT %lld</translation>
+    </message>
+    <message id="Someone who can %@">
+        <source></source>
+        <translation>Jemand, der %@ kann</translation>
+    </message>
+    <message id="Feeling %@">
+        <source></source>
+        <translation>Gefühl: %@</translation>
+    </message>
+    <message id="%lld of %lld habits">
+        <source></source>
+        <translation>%lld von %lld Gewohnheiten</translation>
+    </message>
+    <message id="Ridid %lld, starting out">
+        <source></source>
+        <translation>Ridid %lld, am Anfang</translation>
+    </message>
+    <message id="Ridid %lld, recalibrating">
+        <source></source>
+        <translation>Ridid %lld, neu justieren</translation>
+    </message>
+    <message id="Ridid %lld, finding rhythm">
+        <source></source>
+        <translation>Ridid %lld, im Rhythmus ankommen</translation>
+    </message>
+    <message id="Ridid %lld, building momentum">
+        <source></source>
+        <translation>Ridid %lld, Schwung aufbauen</translation>
+    </message>
+    <message id="Ridid %lld, in flow">
+        <source></source>
+        <translation>Ridid %lld, im Flow</translation>
+    </message>
+    <message id="Nothing logged yet today">
+        <source></source>
+        <translation>Heute noch nichts eingetragen</translation>
+    </message>
+    <message id="%n points to go" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Noch %n Punkt</numerusform>
+            <numerusform>Noch %n Punkte</numerusform>
+        </translation>
+    </message>
+    <message id="A full day as your best self">
+        <source></source>
+        <translation>Ein ganzer Tag als dein bestes Selbst</translation>
+    </message>
+    <message id="%lld above your usual">
+        <source></source>
+        <translation>%lld über deinem Üblichen</translation>
+    </message>
+    <message id="%lld below your usual">
+        <source></source>
+        <translation>%lld unter deinem Üblichen</translation>
+    </message>
+    <message id="right on your usual">
+        <source></source>
+        <translation>genau wie üblich</translation>
+    </message>
+    <message id="Your usual: %lld">
+        <source></source>
+        <translation>Dein Üblicher: %lld</translation>
+    </message>
+    <message id="Close the day tonight">
+        <source></source>
+        <translation>Schließ den Tag heute Abend ab</translation>
+    </message>
+    <message id="Rate how aligned you feel">
+        <source></source>
+        <translation>Bewerte, wie im Einklang du dich fühlst</translation>
+    </message>
+    <message id="Answer the morning questions">
+        <source></source>
+        <translation>Beantworte die Morgenfragen</translation>
+    </message>
+    <message id="Write tonight's reflection">
+        <source></source>
+        <translation>Schreib die Reflexion für heute Abend</translation>
+    </message>
+    <message id="Log your habits">
+        <source></source>
+        <translation>Trag deine Gewohnheiten ein</translation>
+    </message>
+    <message id="Pray, breathe or do a reset">
+        <source></source>
+        <translation>Bete, atme oder mach einen Reset</translation>
+    </message>
+    <message id="Finish one of your 3 things">
+        <source></source>
+        <translation>Erledige eins deiner 3 Dinge</translation>
     </message>
 </context>
 </TS>

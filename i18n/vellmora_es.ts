@@ -7764,6 +7764,211 @@
     <message id="Hide this box. Bring it back with Customize.">
         <source></source>
         <translation>Oculta este recuadro. Vuelve a mostrarlo con Personalizar.</translation>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>IR A</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Todas las páginas</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Tablero de visión</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>Hecho por hoy</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>La tarde se abre a las 5</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Preguntas de la tarde</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Preguntas de la mañana</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld de %lld hoy</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Añade el primero</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n instalada</numerusform>
+            <numerusform>%n instaladas</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Explorar guías</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Listas: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Empieza un tablero</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Hecho hoy</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Serena tu respiración</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Pregunta a una gran mente</translation>
+    </message>
+    <message id="YOUR BEST SELF">
+        <source></source>
+        <translation>TU MEJOR VERSIÓN</translation>
+    </message>
+    <message id="Name who you want to be.">
+        <source></source>
+        <translation>Nombra quién quieres ser.</translation>
+    </message>
+    <message id="Write your dharma">
+        <source></source>
+        <translation>Escribe tu dharma</translation>
+    </message>
+    <message id="One line in your own words. Each day is measured against it.">
+        <source></source>
+        <translation>Una línea con tus propias palabras. Cada día se mide con ella.</translation>
+    </message>
+    <message id="What makes up today's score">
+        <source></source>
+        <translation>Qué compone la puntuación de hoy</translation>
+    </message>
+    <message id="Today's Day score: what makes it up">
+        <source></source>
+        <translation>La puntuación del día de hoy: qué la compone</translation>
+    </message>
+    <message id="RIGHT NOW">
+        <source></source>
+        <translation>AHORA MISMO</translation>
+    </message>
+    <message id="See who you're becoming">
+        <source></source>
+        <translation>Mira en quién te estás convirtiendo</translation>
+    </message>
+    <message id="Write who you want to be">
+        <source></source>
+        <translation>Escribe quién quieres ser</translation>
+    </message>
+    <message id="BEST SELF">
+        <source></source>
+        <translation>MEJOR VERSIÓN</translation>
+    </message>
+    <message id="TO GET CLOSER">
+        <source></source>
+        <translation>PARA ACERCARTE</translation>
+    </message>
+    <message id="STEP %lld">
+        <source></source>
+        <translation>PASO %lld</translation>
+    </message>
+    <message id="Someone who can %@">
+        <source></source>
+        <translation>Alguien capaz de: %@</translation>
+    </message>
+    <message id="Feeling %@">
+        <source></source>
+        <translation>Ánimo: %@</translation>
+    </message>
+    <message id="%lld of %lld habits">
+        <source></source>
+        <translation>%lld de %lld hábitos</translation>
+    </message>
+    <message id="Ridid %lld, starting out">
+        <source></source>
+        <translation>Ridid %lld, empezando</translation>
+    </message>
+    <message id="Ridid %lld, recalibrating">
+        <source></source>
+        <translation>Ridid %lld, reajustando</translation>
+    </message>
+    <message id="Ridid %lld, finding rhythm">
+        <source></source>
+        <translation>Ridid %lld, encontrando el ritmo</translation>
+    </message>
+    <message id="Ridid %lld, building momentum">
+        <source></source>
+        <translation>Ridid %lld, cogiendo impulso</translation>
+    </message>
+    <message id="Ridid %lld, in flow">
+        <source></source>
+        <translation>Ridid %lld, en flujo</translation>
+    </message>
+    <message id="Nothing logged yet today">
+        <source></source>
+        <translation>Aún no has registrado nada hoy</translation>
+    </message>
+    <message id="%n points to go" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Falta %n punto</numerusform>
+            <numerusform>Faltan %n puntos</numerusform>
+        </translation>
+    </message>
+    <message id="A full day as your best self">
+        <source></source>
+        <translation>Un día completo como tu mejor versión</translation>
+    </message>
+    <message id="%lld above your usual">
+        <source></source>
+        <translation>%lld por encima de lo habitual</translation>
+    </message>
+    <message id="%lld below your usual">
+        <source></source>
+        <translation>%lld por debajo de lo habitual</translation>
+    </message>
+    <message id="right on your usual">
+        <source></source>
+        <translation>justo en lo habitual</translation>
+    </message>
+    <message id="Your usual: %lld">
+        <source></source>
+        <translation>Tu habitual: %lld</translation>
+    </message>
+    <message id="Close the day tonight">
+        <source></source>
+        <translation>Cierra el día esta noche</translation>
+    </message>
+    <message id="Rate how aligned you feel">
+        <source></source>
+        <translation>Valora lo alineado que te sientes</translation>
+    </message>
+    <message id="Answer the morning questions">
+        <source></source>
+        <translation>Responde las preguntas de la mañana</translation>
+    </message>
+    <message id="Write tonight's reflection">
+        <source></source>
+        <translation>Escribe la reflexión de esta noche</translation>
+    </message>
+    <message id="Log your habits">
+        <source></source>
+        <translation>Registra tus hábitos</translation>
+    </message>
+    <message id="Pray, breathe or do a reset">
+        <source></source>
+        <translation>Reza, respira o haz un reinicio</translation>
+    </message>
+    <message id="Finish one of your 3 things">
+        <source></source>
+        <translation>Termina una de tus 3 cosas</translation>
     </message>
 </context>
 </TS>

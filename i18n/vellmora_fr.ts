@@ -7764,6 +7764,211 @@
     <message id="Hide this box. Bring it back with Customize.">
         <source></source>
         <translation>Masquer ce bloc. Vous pourrez le rétablir avec Personnaliser.</translation>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>ALLER À</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Toutes les pages</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Tableau de vision</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>Fait pour aujourd’hui</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>Le soir ouvre à 17 h</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Questions du soir</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Questions du matin</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld sur %lld aujourd’hui</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Ajoute le premier</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n installé</numerusform>
+            <numerusform>%n installés</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Parcourir les guides</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Listes : %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Commencer un tableau</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Fait aujourd’hui</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Apaise ton souffle</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Interroge un grand esprit</translation>
+    </message>
+    <message id="YOUR BEST SELF">
+        <source></source>
+        <translation>TON MEILLEUR TOI</translation>
+    </message>
+    <message id="Name who you want to be.">
+        <source></source>
+        <translation>Nomme qui tu veux être.</translation>
+    </message>
+    <message id="Write your dharma">
+        <source></source>
+        <translation>Écris ton dharma</translation>
+    </message>
+    <message id="One line in your own words. Each day is measured against it.">
+        <source></source>
+        <translation>Une ligne, avec tes propres mots. Chaque jour se mesure à elle.</translation>
+    </message>
+    <message id="What makes up today's score">
+        <source></source>
+        <translation>Ce qui compose le score du jour</translation>
+    </message>
+    <message id="Today's Day score: what makes it up">
+        <source></source>
+        <translation>Le score du jour : ce qui le compose</translation>
+    </message>
+    <message id="RIGHT NOW">
+        <source></source>
+        <translation>EN CE MOMENT</translation>
+    </message>
+    <message id="See who you're becoming">
+        <source></source>
+        <translation>Vois qui tu deviens</translation>
+    </message>
+    <message id="Write who you want to be">
+        <source></source>
+        <translation>Écris qui tu veux être</translation>
+    </message>
+    <message id="BEST SELF">
+        <source></source>
+        <translation>MEILLEUR TOI</translation>
+    </message>
+    <message id="TO GET CLOSER">
+        <source></source>
+        <translation>POUR T’EN RAPPROCHER</translation>
+    </message>
+    <message id="STEP %lld">
+        <source></source>
+        <translation>ÉTAPE %lld</translation>
+    </message>
+    <message id="Someone who can %@">
+        <source></source>
+        <translation>Quelqu’un qui sait : %@</translation>
+    </message>
+    <message id="Feeling %@">
+        <source></source>
+        <translation>Humeur : %@</translation>
+    </message>
+    <message id="%lld of %lld habits">
+        <source></source>
+        <translation>%1$lld habitudes sur %2$lld</translation>
+    </message>
+    <message id="Ridid %lld, starting out">
+        <source></source>
+        <translation>Ridid %lld, au début</translation>
+    </message>
+    <message id="Ridid %lld, recalibrating">
+        <source></source>
+        <translation>Ridid %lld, en réajustement</translation>
+    </message>
+    <message id="Ridid %lld, finding rhythm">
+        <source></source>
+        <translation>Ridid %lld, en train de trouver le rythme</translation>
+    </message>
+    <message id="Ridid %lld, building momentum">
+        <source></source>
+        <translation>Ridid %lld, l’élan se construit</translation>
+    </message>
+    <message id="Ridid %lld, in flow">
+        <source></source>
+        <translation>Ridid %lld, dans le flow</translation>
+    </message>
+    <message id="Nothing logged yet today">
+        <source></source>
+        <translation>Rien de noté aujourd’hui pour l’instant</translation>
+    </message>
+    <message id="%n points to go" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Encore %n point</numerusform>
+            <numerusform>Encore %n points</numerusform>
+        </translation>
+    </message>
+    <message id="A full day as your best self">
+        <source></source>
+        <translation>Une journée entière en meilleur toi</translation>
+    </message>
+    <message id="%lld above your usual">
+        <source></source>
+        <translation>%lld au-dessus de ton habitude</translation>
+    </message>
+    <message id="%lld below your usual">
+        <source></source>
+        <translation>%lld en dessous de ton habitude</translation>
+    </message>
+    <message id="right on your usual">
+        <source></source>
+        <translation>pile dans ton habitude</translation>
+    </message>
+    <message id="Your usual: %lld">
+        <source></source>
+        <translation>Ton habitude : %lld</translation>
+    </message>
+    <message id="Close the day tonight">
+        <source></source>
+        <translation>Clôture la journée ce soir</translation>
+    </message>
+    <message id="Rate how aligned you feel">
+        <source></source>
+        <translation>Évalue à quel point tu te sens aligné</translation>
+    </message>
+    <message id="Answer the morning questions">
+        <source></source>
+        <translation>Réponds aux questions du matin</translation>
+    </message>
+    <message id="Write tonight's reflection">
+        <source></source>
+        <translation>Écris la réflexion de ce soir</translation>
+    </message>
+    <message id="Log your habits">
+        <source></source>
+        <translation>Note tes habitudes</translation>
+    </message>
+    <message id="Pray, breathe or do a reset">
+        <source></source>
+        <translation>Prie, respire ou fais une pause</translation>
+    </message>
+    <message id="Finish one of your 3 things">
+        <source></source>
+        <translation>Termine l’une de tes 3 choses</translation>
     </message>
 </context>
 </TS>

@@ -7764,6 +7764,211 @@
     <message id="Hide this box. Bring it back with Customize.">
         <source></source>
         <translation>यह बॉक्स छिपाएँ। अनुकूलित करें से इसे वापस लाएँ।</translation>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>यहाँ जाएँ</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>हर पेज</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>विज़न बोर्ड</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>आज के लिए पूरा</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>शाम 5 बजे खुलती है</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>शाम के प्रश्न</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>सुबह के प्रश्न</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>आज %2$lld में से %1$lld</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>पहला जोड़ें</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n इंस्टॉल है</numerusform>
+            <numerusform>%n इंस्टॉल हैं</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>मार्गदर्शिकाएँ देखें</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>सूचियाँ: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>बोर्ड शुरू करें</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>आज हो गया</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>अपनी साँस स्थिर करें</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>किसी महान विचारक से पूछें</translation>
+    </message>
+    <message id="YOUR BEST SELF">
+        <source></source>
+        <translation>आपका सर्वश्रेष्ठ रूप</translation>
+    </message>
+    <message id="Name who you want to be.">
+        <source></source>
+        <translation>बताइए कि आप कौन बनना चाहते हैं।</translation>
+    </message>
+    <message id="Write your dharma">
+        <source></source>
+        <translation>अपना धर्म लिखें</translation>
+    </message>
+    <message id="One line in your own words. Each day is measured against it.">
+        <source></source>
+        <translation>अपने शब्दों में एक पंक्ति। हर दिन उसी से परखा जाता है।</translation>
+    </message>
+    <message id="What makes up today's score">
+        <source></source>
+        <translation>आज का स्कोर किससे बनता है</translation>
+    </message>
+    <message id="Today's Day score: what makes it up">
+        <source></source>
+        <translation>आज का दिन स्कोर: यह किससे बनता है</translation>
+    </message>
+    <message id="RIGHT NOW">
+        <source></source>
+        <translation>अभी</translation>
+    </message>
+    <message id="See who you're becoming">
+        <source></source>
+        <translation>देखिए आप कौन बन रहे हैं</translation>
+    </message>
+    <message id="Write who you want to be">
+        <source></source>
+        <translation>लिखिए कि आप कौन बनना चाहते हैं</translation>
+    </message>
+    <message id="BEST SELF">
+        <source></source>
+        <translation>सर्वश्रेष्ठ रूप</translation>
+    </message>
+    <message id="TO GET CLOSER">
+        <source></source>
+        <translation>और क़रीब आने के लिए</translation>
+    </message>
+    <message id="STEP %lld">
+        <source></source>
+        <translation>चरण %lld</translation>
+    </message>
+    <message id="Someone who can %@">
+        <source></source>
+        <translation>कोई ऐसा जो यह कर सके: %@</translation>
+    </message>
+    <message id="Feeling %@">
+        <source></source>
+        <translation>भाव: %@</translation>
+    </message>
+    <message id="%lld of %lld habits">
+        <source></source>
+        <translation>%2$lld में से %1$lld आदतें</translation>
+    </message>
+    <message id="Ridid %lld, starting out">
+        <source></source>
+        <translation>Ridid %lld, शुरुआत</translation>
+    </message>
+    <message id="Ridid %lld, recalibrating">
+        <source></source>
+        <translation>Ridid %lld, फिर से संतुलन</translation>
+    </message>
+    <message id="Ridid %lld, finding rhythm">
+        <source></source>
+        <translation>Ridid %lld, लय बन रही है</translation>
+    </message>
+    <message id="Ridid %lld, building momentum">
+        <source></source>
+        <translation>Ridid %lld, गति बन रही है</translation>
+    </message>
+    <message id="Ridid %lld, in flow">
+        <source></source>
+        <translation>Ridid %lld, प्रवाह में</translation>
+    </message>
+    <message id="Nothing logged yet today">
+        <source></source>
+        <translation>आज अभी तक कुछ दर्ज नहीं हुआ</translation>
+    </message>
+    <message id="%n points to go" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n अंक बाक़ी</numerusform>
+            <numerusform>%n अंक बाक़ी</numerusform>
+        </translation>
+    </message>
+    <message id="A full day as your best self">
+        <source></source>
+        <translation>सर्वश्रेष्ठ रूप में एक पूरा दिन</translation>
+    </message>
+    <message id="%lld above your usual">
+        <source></source>
+        <translation>आपके सामान्य से %lld ऊपर</translation>
+    </message>
+    <message id="%lld below your usual">
+        <source></source>
+        <translation>आपके सामान्य से %lld नीचे</translation>
+    </message>
+    <message id="right on your usual">
+        <source></source>
+        <translation>ठीक आपके सामान्य जितना</translation>
+    </message>
+    <message id="Your usual: %lld">
+        <source></source>
+        <translation>आपका सामान्य: %lld</translation>
+    </message>
+    <message id="Close the day tonight">
+        <source></source>
+        <translation>आज रात दिन को समेटें</translation>
+    </message>
+    <message id="Rate how aligned you feel">
+        <source></source>
+        <translation>आँकिए कि आप कितना संतुलित महसूस करते हैं</translation>
+    </message>
+    <message id="Answer the morning questions">
+        <source></source>
+        <translation>सुबह के प्रश्नों के उत्तर दें</translation>
+    </message>
+    <message id="Write tonight's reflection">
+        <source></source>
+        <translation>आज रात का चिंतन लिखें</translation>
+    </message>
+    <message id="Log your habits">
+        <source></source>
+        <translation>अपनी आदतें दर्ज करें</translation>
+    </message>
+    <message id="Pray, breathe or do a reset">
+        <source></source>
+        <translation>प्रार्थना करें, साँस लें या रीसेट करें</translation>
+    </message>
+    <message id="Finish one of your 3 things">
+        <source></source>
+        <translation>अपनी 3 चीज़ों में से एक पूरी करें</translation>
     </message>
 </context>
 </TS>

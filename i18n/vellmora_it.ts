@@ -7764,6 +7764,211 @@
     <message id="Hide this box. Bring it back with Customize.">
         <source></source>
         <translation>Nascondi questo riquadro. Puoi riportarlo con Personalizza.</translation>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>VAI A</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Tutte le pagine</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Vision board</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>Fatto per oggi</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>La sera si apre alle 17</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Domande della sera</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Domande del mattino</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld di %lld oggi</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Aggiungi il primo</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n installata</numerusform>
+            <numerusform>%n installate</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Sfoglia le guide</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Liste: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Inizia una bacheca</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Fatto oggi</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Calma il respiro</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Chiedi a una grande mente</translation>
+    </message>
+    <message id="YOUR BEST SELF">
+        <source></source>
+        <translation>LA TUA VERSIONE MIGLIORE</translation>
+    </message>
+    <message id="Name who you want to be.">
+        <source></source>
+        <translation>Dai un nome a chi vuoi essere.</translation>
+    </message>
+    <message id="Write your dharma">
+        <source></source>
+        <translation>Scrivi il tuo dharma</translation>
+    </message>
+    <message id="One line in your own words. Each day is measured against it.">
+        <source></source>
+        <translation>Una riga con parole tue. Ogni giorno si misura su di essa.</translation>
+    </message>
+    <message id="What makes up today's score">
+        <source></source>
+        <translation>Da cosa è fatto il punteggio di oggi</translation>
+    </message>
+    <message id="Today's Day score: what makes it up">
+        <source></source>
+        <translation>Il punteggio del giorno di oggi: da cosa è fatto</translation>
+    </message>
+    <message id="RIGHT NOW">
+        <source></source>
+        <translation>ADESSO</translation>
+    </message>
+    <message id="See who you're becoming">
+        <source></source>
+        <translation>Guarda chi stai diventando</translation>
+    </message>
+    <message id="Write who you want to be">
+        <source></source>
+        <translation>Scrivi chi vuoi essere</translation>
+    </message>
+    <message id="BEST SELF">
+        <source></source>
+        <translation>VERSIONE MIGLIORE</translation>
+    </message>
+    <message id="TO GET CLOSER">
+        <source></source>
+        <translation>PER AVVICINARTI</translation>
+    </message>
+    <message id="STEP %lld">
+        <source></source>
+        <translation>PASSO %lld</translation>
+    </message>
+    <message id="Someone who can %@">
+        <source></source>
+        <translation>Qualcuno che sa: %@</translation>
+    </message>
+    <message id="Feeling %@">
+        <source></source>
+        <translation>Umore: %@</translation>
+    </message>
+    <message id="%lld of %lld habits">
+        <source></source>
+        <translation>%1$lld abitudini su %2$lld</translation>
+    </message>
+    <message id="Ridid %lld, starting out">
+        <source></source>
+        <translation>Ridid %lld, agli inizi</translation>
+    </message>
+    <message id="Ridid %lld, recalibrating">
+        <source></source>
+        <translation>Ridid %lld, in riassestamento</translation>
+    </message>
+    <message id="Ridid %lld, finding rhythm">
+        <source></source>
+        <translation>Ridid %lld, trovando il ritmo</translation>
+    </message>
+    <message id="Ridid %lld, building momentum">
+        <source></source>
+        <translation>Ridid %lld, prendendo slancio</translation>
+    </message>
+    <message id="Ridid %lld, in flow">
+        <source></source>
+        <translation>Ridid %lld, in flow</translation>
+    </message>
+    <message id="Nothing logged yet today">
+        <source></source>
+        <translation>Ancora niente registrato oggi</translation>
+    </message>
+    <message id="%n points to go" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Manca %n punto</numerusform>
+            <numerusform>Mancano %n punti</numerusform>
+        </translation>
+    </message>
+    <message id="A full day as your best self">
+        <source></source>
+        <translation>Un giorno pieno come la tua versione migliore</translation>
+    </message>
+    <message id="%lld above your usual">
+        <source></source>
+        <translation>%lld sopra il tuo solito</translation>
+    </message>
+    <message id="%lld below your usual">
+        <source></source>
+        <translation>%lld sotto il tuo solito</translation>
+    </message>
+    <message id="right on your usual">
+        <source></source>
+        <translation>proprio nel tuo solito</translation>
+    </message>
+    <message id="Your usual: %lld">
+        <source></source>
+        <translation>Il tuo solito: %lld</translation>
+    </message>
+    <message id="Close the day tonight">
+        <source></source>
+        <translation>Chiudi la giornata stasera</translation>
+    </message>
+    <message id="Rate how aligned you feel">
+        <source></source>
+        <translation>Valuta quanto ti senti allineato</translation>
+    </message>
+    <message id="Answer the morning questions">
+        <source></source>
+        <translation>Rispondi alle domande del mattino</translation>
+    </message>
+    <message id="Write tonight's reflection">
+        <source></source>
+        <translation>Scrivi la riflessione di stasera</translation>
+    </message>
+    <message id="Log your habits">
+        <source></source>
+        <translation>Registra le tue abitudini</translation>
+    </message>
+    <message id="Pray, breathe or do a reset">
+        <source></source>
+        <translation>Prega, respira o fai un reset</translation>
+    </message>
+    <message id="Finish one of your 3 things">
+        <source></source>
+        <translation>Completa una delle tue 3 cose</translation>
     </message>
 </context>
 </TS>

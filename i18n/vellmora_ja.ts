@@ -7752,6 +7752,209 @@
     <message id="Hide this box. Bring it back with Customize.">
         <source></source>
         <translation>このボックスを非表示にします。「カスタマイズ」で戻せます。</translation>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>ジャンプ</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>すべてのページ</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>ビジョンボード</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>今日は完了</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>夕方の質問は17時から</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>夕方の質問</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>朝の質問</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>今日 %2$lld 件中 %1$lld 件</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>最初の習慣を追加</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 件インストール済み</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>ガイドを見る</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>リスト: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>ボードを始める</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>今日は完了</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>呼吸を整える</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>賢人に聞く</translation>
+    </message>
+    <message id="YOUR BEST SELF">
+        <source></source>
+        <translation>最高の自分</translation>
+    </message>
+    <message id="Name who you want to be.">
+        <source></source>
+        <translation>なりたい自分を言葉にしよう。</translation>
+    </message>
+    <message id="Write your dharma">
+        <source></source>
+        <translation>ダルマを書く</translation>
+    </message>
+    <message id="One line in your own words. Each day is measured against it.">
+        <source></source>
+        <translation>自分の言葉で一行。毎日がその一行に照らして測られます。</translation>
+    </message>
+    <message id="What makes up today's score">
+        <source></source>
+        <translation>今日のスコアの内訳</translation>
+    </message>
+    <message id="Today's Day score: what makes it up">
+        <source></source>
+        <translation>今日のデイスコア：その内訳</translation>
+    </message>
+    <message id="RIGHT NOW">
+        <source></source>
+        <translation>いま</translation>
+    </message>
+    <message id="See who you're becoming">
+        <source></source>
+        <translation>なりつつある自分を見る</translation>
+    </message>
+    <message id="Write who you want to be">
+        <source></source>
+        <translation>なりたい自分を書く</translation>
+    </message>
+    <message id="BEST SELF">
+        <source></source>
+        <translation>最高の自分</translation>
+    </message>
+    <message id="TO GET CLOSER">
+        <source></source>
+        <translation>近づくために</translation>
+    </message>
+    <message id="STEP %lld">
+        <source></source>
+        <translation>ステップ %lld</translation>
+    </message>
+    <message id="Someone who can %@">
+        <source></source>
+        <translation>%@ ことができる人</translation>
+    </message>
+    <message id="Feeling %@">
+        <source></source>
+        <translation>気分：%@</translation>
+    </message>
+    <message id="%lld of %lld habits">
+        <source></source>
+        <translation>習慣 %2$lld 件中 %1$lld 件</translation>
+    </message>
+    <message id="Ridid %lld, starting out">
+        <source></source>
+        <translation>Ridid %lld、始まったばかり</translation>
+    </message>
+    <message id="Ridid %lld, recalibrating">
+        <source></source>
+        <translation>Ridid %lld、調整中</translation>
+    </message>
+    <message id="Ridid %lld, finding rhythm">
+        <source></source>
+        <translation>Ridid %lld、リズムをつかみ中</translation>
+    </message>
+    <message id="Ridid %lld, building momentum">
+        <source></source>
+        <translation>Ridid %lld、勢いがついてきた</translation>
+    </message>
+    <message id="Ridid %lld, in flow">
+        <source></source>
+        <translation>Ridid %lld、フロー状態</translation>
+    </message>
+    <message id="Nothing logged yet today">
+        <source></source>
+        <translation>今日はまだ記録がありません</translation>
+    </message>
+    <message id="%n points to go" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>あと %n ポイント</numerusform>
+        </translation>
+    </message>
+    <message id="A full day as your best self">
+        <source></source>
+        <translation>最高の自分で過ごした一日</translation>
+    </message>
+    <message id="%lld above your usual">
+        <source></source>
+        <translation>いつもより %lld 高い</translation>
+    </message>
+    <message id="%lld below your usual">
+        <source></source>
+        <translation>いつもより %lld 低い</translation>
+    </message>
+    <message id="right on your usual">
+        <source></source>
+        <translation>いつも通り</translation>
+    </message>
+    <message id="Your usual: %lld">
+        <source></source>
+        <translation>いつものスコア：%lld</translation>
+    </message>
+    <message id="Close the day tonight">
+        <source></source>
+        <translation>今夜、一日を締めくくる</translation>
+    </message>
+    <message id="Rate how aligned you feel">
+        <source></source>
+        <translation>どれだけ整っているかを評価する</translation>
+    </message>
+    <message id="Answer the morning questions">
+        <source></source>
+        <translation>朝の質問に答える</translation>
+    </message>
+    <message id="Write tonight's reflection">
+        <source></source>
+        <translation>今夜の振り返りを書く</translation>
+    </message>
+    <message id="Log your habits">
+        <source></source>
+        <translation>習慣を記録する</translation>
+    </message>
+    <message id="Pray, breathe or do a reset">
+        <source></source>
+        <translation>祈る、呼吸する、またはリセットする</translation>
+    </message>
+    <message id="Finish one of your 3 things">
+        <source></source>
+        <translation>3つのことのうち1つを終える</translation>
     </message>
 </context>
 </TS>

@@ -7764,6 +7764,211 @@
     <message id="Hide this box. Bring it back with Customize.">
         <source></source>
         <translation>ਇਹ ਡੱਬਾ ਲੁਕਾਓ। ਅਨੁਕੂਲਿਤ ਕਰੋ ਨਾਲ ਇਸਨੂੰ ਵਾਪਸ ਲਿਆਓ।</translation>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>ਇੱਥੇ ਜਾਓ</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>ਹਰ ਪੰਨਾ</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>ਵਿਜ਼ਨ ਬੋਰਡ</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>ਅੱਜ ਲਈ ਪੂਰਾ</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>ਸ਼ਾਮ 5 ਵਜੇ ਖੁੱਲ੍ਹਦੀ ਹੈ</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>ਸ਼ਾਮ ਦੇ ਸਵਾਲ</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>ਸਵੇਰ ਦੇ ਸਵਾਲ</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>ਅੱਜ %2$lld ਵਿੱਚੋਂ %1$lld</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>ਪਹਿਲੀ ਜੋੜੋ</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਇੰਸਟਾਲ ਹੈ</numerusform>
+            <numerusform>%n ਇੰਸਟਾਲ ਹਨ</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>ਗਾਈਡ ਵੇਖੋ</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>ਸੂਚੀਆਂ: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>ਬੋਰਡ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>ਅੱਜ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>ਆਪਣਾ ਸਾਹ ਟਿਕਾਓ</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>ਕਿਸੇ ਮਹਾਨ ਚਿੰਤਕ ਨੂੰ ਪੁੱਛੋ</translation>
+    </message>
+    <message id="YOUR BEST SELF">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਸਭ ਤੋਂ ਵਧੀਆ ਰੂਪ</translation>
+    </message>
+    <message id="Name who you want to be.">
+        <source></source>
+        <translation>ਦੱਸੋ ਕਿ ਤੁਸੀਂ ਕੌਣ ਬਣਨਾ ਚਾਹੁੰਦੇ ਹੋ।</translation>
+    </message>
+    <message id="Write your dharma">
+        <source></source>
+        <translation>ਆਪਣਾ ਧਰਮ ਲਿਖੋ</translation>
+    </message>
+    <message id="One line in your own words. Each day is measured against it.">
+        <source></source>
+        <translation>ਆਪਣੇ ਸ਼ਬਦਾਂ ਵਿੱਚ ਇੱਕ ਸਤਰ। ਹਰ ਦਿਨ ਉਸੇ ਨਾਲ ਪਰਖਿਆ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="What makes up today's score">
+        <source></source>
+        <translation>ਅੱਜ ਦਾ ਸਕੋਰ ਕਿਸ ਤੋਂ ਬਣਦਾ ਹੈ</translation>
+    </message>
+    <message id="Today's Day score: what makes it up">
+        <source></source>
+        <translation>ਅੱਜ ਦਾ ਦਿਨ ਸਕੋਰ: ਇਹ ਕਿਸ ਤੋਂ ਬਣਦਾ ਹੈ</translation>
+    </message>
+    <message id="RIGHT NOW">
+        <source></source>
+        <translation>ਹੁਣੇ</translation>
+    </message>
+    <message id="See who you're becoming">
+        <source></source>
+        <translation>ਵੇਖੋ ਤੁਸੀਂ ਕੌਣ ਬਣ ਰਹੇ ਹੋ</translation>
+    </message>
+    <message id="Write who you want to be">
+        <source></source>
+        <translation>ਲਿਖੋ ਕਿ ਤੁਸੀਂ ਕੌਣ ਬਣਨਾ ਚਾਹੁੰਦੇ ਹੋ</translation>
+    </message>
+    <message id="BEST SELF">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਵਧੀਆ ਰੂਪ</translation>
+    </message>
+    <message id="TO GET CLOSER">
+        <source></source>
+        <translation>ਹੋਰ ਨੇੜੇ ਆਉਣ ਲਈ</translation>
+    </message>
+    <message id="STEP %lld">
+        <source></source>
+        <translation>ਕਦਮ %lld</translation>
+    </message>
+    <message id="Someone who can %@">
+        <source></source>
+        <translation>ਕੋਈ ਅਜਿਹਾ ਜੋ ਇਹ ਕਰ ਸਕੇ: %@</translation>
+    </message>
+    <message id="Feeling %@">
+        <source></source>
+        <translation>ਭਾਵ: %@</translation>
+    </message>
+    <message id="%lld of %lld habits">
+        <source></source>
+        <translation>%2$lld ਵਿੱਚੋਂ %1$lld ਆਦਤਾਂ</translation>
+    </message>
+    <message id="Ridid %lld, starting out">
+        <source></source>
+        <translation>Ridid %lld, ਸ਼ੁਰੂਆਤ</translation>
+    </message>
+    <message id="Ridid %lld, recalibrating">
+        <source></source>
+        <translation>Ridid %lld, ਮੁੜ ਸੰਤੁਲਨ</translation>
+    </message>
+    <message id="Ridid %lld, finding rhythm">
+        <source></source>
+        <translation>Ridid %lld, ਲੈਅ ਬਣ ਰਹੀ ਹੈ</translation>
+    </message>
+    <message id="Ridid %lld, building momentum">
+        <source></source>
+        <translation>Ridid %lld, ਰਫ਼ਤਾਰ ਬਣ ਰਹੀ ਹੈ</translation>
+    </message>
+    <message id="Ridid %lld, in flow">
+        <source></source>
+        <translation>Ridid %lld, ਪ੍ਰਵਾਹ ਵਿੱਚ</translation>
+    </message>
+    <message id="Nothing logged yet today">
+        <source></source>
+        <translation>ਅੱਜ ਹਾਲੇ ਕੁਝ ਦਰਜ ਨਹੀਂ ਹੋਇਆ</translation>
+    </message>
+    <message id="%n points to go" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ਅੰਕ ਬਾਕੀ</numerusform>
+            <numerusform>%n ਅੰਕ ਬਾਕੀ</numerusform>
+        </translation>
+    </message>
+    <message id="A full day as your best self">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਵਧੀਆ ਰੂਪ ਵਿੱਚ ਇੱਕ ਪੂਰਾ ਦਿਨ</translation>
+    </message>
+    <message id="%lld above your usual">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਆਮ ਨਾਲੋਂ %lld ਵੱਧ</translation>
+    </message>
+    <message id="%lld below your usual">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਆਮ ਨਾਲੋਂ %lld ਘੱਟ</translation>
+    </message>
+    <message id="right on your usual">
+        <source></source>
+        <translation>ਬਿਲਕੁਲ ਤੁਹਾਡੇ ਆਮ ਜਿੰਨਾ</translation>
+    </message>
+    <message id="Your usual: %lld">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਆਮ: %lld</translation>
+    </message>
+    <message id="Close the day tonight">
+        <source></source>
+        <translation>ਅੱਜ ਰਾਤ ਦਿਨ ਸਮੇਟੋ</translation>
+    </message>
+    <message id="Rate how aligned you feel">
+        <source></source>
+        <translation>ਅੰਕੋ ਕਿ ਤੁਸੀਂ ਕਿੰਨਾ ਸੰਤੁਲਿਤ ਮਹਿਸੂਸ ਕਰਦੇ ਹੋ</translation>
+    </message>
+    <message id="Answer the morning questions">
+        <source></source>
+        <translation>ਸਵੇਰ ਦੇ ਸਵਾਲਾਂ ਦੇ ਜਵਾਬ ਦਿਓ</translation>
+    </message>
+    <message id="Write tonight's reflection">
+        <source></source>
+        <translation>ਅੱਜ ਰਾਤ ਦਾ ਚਿੰਤਨ ਲਿਖੋ</translation>
+    </message>
+    <message id="Log your habits">
+        <source></source>
+        <translation>ਆਪਣੀਆਂ ਆਦਤਾਂ ਦਰਜ ਕਰੋ</translation>
+    </message>
+    <message id="Pray, breathe or do a reset">
+        <source></source>
+        <translation>ਅਰਦਾਸ ਕਰੋ, ਸਾਹ ਲਓ ਜਾਂ ਰੀਸੈੱਟ ਕਰੋ</translation>
+    </message>
+    <message id="Finish one of your 3 things">
+        <source></source>
+        <translation>ਆਪਣੀਆਂ 3 ਚੀਜ਼ਾਂ ਵਿੱਚੋਂ ਇੱਕ ਪੂਰੀ ਕਰੋ</translation>
     </message>
 </context>
 </TS>

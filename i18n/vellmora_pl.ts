@@ -7776,6 +7776,213 @@
     <message id="Hide this box. Bring it back with Customize.">
         <source></source>
         <translation>Ukryj to pole. Przywrócisz je przez Dostosuj.</translation>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>PRZEJDŹ DO</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Wszystkie strony</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Tablica wizji</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>Na dziś gotowe</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>Wieczór od 17:00</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Pytania wieczorne</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Pytania poranne</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld z %lld dzisiaj</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Dodaj pierwszy</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n zainstalowany</numerusform>
+            <numerusform>%n zainstalowane</numerusform>
+            <numerusform>%n zainstalowanych</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Przeglądaj przewodniki</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Listy: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Zacznij tablicę</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Zrobione dzisiaj</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Uspokój oddech</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Zapytaj wielki umysł</translation>
+    </message>
+    <message id="YOUR BEST SELF">
+        <source></source>
+        <translation>TWOJA NAJLEPSZA WERSJA</translation>
+    </message>
+    <message id="Name who you want to be.">
+        <source></source>
+        <translation>Nazwij, kim chcesz być.</translation>
+    </message>
+    <message id="Write your dharma">
+        <source></source>
+        <translation>Zapisz swoją dharmę</translation>
+    </message>
+    <message id="One line in your own words. Each day is measured against it.">
+        <source></source>
+        <translation>Jedno zdanie własnymi słowami. Każdy dzień mierzy się właśnie nim.</translation>
+    </message>
+    <message id="What makes up today's score">
+        <source></source>
+        <translation>Z czego składa się dzisiejszy wynik</translation>
+    </message>
+    <message id="Today's Day score: what makes it up">
+        <source></source>
+        <translation>Dzisiejszy wynik dnia: z czego się składa</translation>
+    </message>
+    <message id="RIGHT NOW">
+        <source></source>
+        <translation>TERAZ</translation>
+    </message>
+    <message id="See who you're becoming">
+        <source></source>
+        <translation>Zobacz, kim się stajesz</translation>
+    </message>
+    <message id="Write who you want to be">
+        <source></source>
+        <translation>Zapisz, kim chcesz być</translation>
+    </message>
+    <message id="BEST SELF">
+        <source></source>
+        <translation>NAJLEPSZA WERSJA</translation>
+    </message>
+    <message id="TO GET CLOSER">
+        <source></source>
+        <translation>BY BYĆ BLIŻEJ</translation>
+    </message>
+    <message id="STEP %lld">
+        <source></source>
+        <translation>KROK %lld</translation>
+    </message>
+    <message id="Someone who can %@">
+        <source></source>
+        <translation>Ktoś, kto potrafi: %@</translation>
+    </message>
+    <message id="Feeling %@">
+        <source></source>
+        <translation>Samopoczucie: %@</translation>
+    </message>
+    <message id="%lld of %lld habits">
+        <source></source>
+        <translation>Nawyki: %lld z %lld</translation>
+    </message>
+    <message id="Ridid %lld, starting out">
+        <source></source>
+        <translation>Ridid %lld, dopiero początek</translation>
+    </message>
+    <message id="Ridid %lld, recalibrating">
+        <source></source>
+        <translation>Ridid %lld, korekta kursu</translation>
+    </message>
+    <message id="Ridid %lld, finding rhythm">
+        <source></source>
+        <translation>Ridid %lld, łapiesz rytm</translation>
+    </message>
+    <message id="Ridid %lld, building momentum">
+        <source></source>
+        <translation>Ridid %lld, nabierasz rozpędu</translation>
+    </message>
+    <message id="Ridid %lld, in flow">
+        <source></source>
+        <translation>Ridid %lld, w przepływie</translation>
+    </message>
+    <message id="Nothing logged yet today">
+        <source></source>
+        <translation>Dziś jeszcze nic nie zapisano</translation>
+    </message>
+    <message id="%n points to go" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Jeszcze %n punkt</numerusform>
+            <numerusform>Jeszcze %n punkty</numerusform>
+            <numerusform>Jeszcze %n punktów</numerusform>
+        </translation>
+    </message>
+    <message id="A full day as your best self">
+        <source></source>
+        <translation>Cały dzień jako najlepsza wersja siebie</translation>
+    </message>
+    <message id="%lld above your usual">
+        <source></source>
+        <translation>%lld powyżej twojej normy</translation>
+    </message>
+    <message id="%lld below your usual">
+        <source></source>
+        <translation>%lld poniżej twojej normy</translation>
+    </message>
+    <message id="right on your usual">
+        <source></source>
+        <translation>dokładnie w twojej normie</translation>
+    </message>
+    <message id="Your usual: %lld">
+        <source></source>
+        <translation>Twoja norma: %lld</translation>
+    </message>
+    <message id="Close the day tonight">
+        <source></source>
+        <translation>Zamknij dzień dziś wieczorem</translation>
+    </message>
+    <message id="Rate how aligned you feel">
+        <source></source>
+        <translation>Oceń, jak bardzo czujesz się w zgodzie ze sobą</translation>
+    </message>
+    <message id="Answer the morning questions">
+        <source></source>
+        <translation>Odpowiedz na pytania poranne</translation>
+    </message>
+    <message id="Write tonight's reflection">
+        <source></source>
+        <translation>Napisz dzisiejszą wieczorną refleksję</translation>
+    </message>
+    <message id="Log your habits">
+        <source></source>
+        <translation>Zapisz swoje nawyki</translation>
+    </message>
+    <message id="Pray, breathe or do a reset">
+        <source></source>
+        <translation>Pomódl się, oddychaj albo zrób reset</translation>
+    </message>
+    <message id="Finish one of your 3 things">
+        <source></source>
+        <translation>Dokończ jedną z 3 rzeczy</translation>
     </message>
 </context>
 </TS>

@@ -7764,6 +7764,211 @@
     <message id="Hide this box. Bring it back with Customize.">
         <source></source>
         <translation>Oculte este quadro. Traga-o de volta com Personalizar.</translation>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>IR PARA</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Todas as páginas</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Quadro de visão</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>Feito por hoje</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>A noite abre às 17h</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Perguntas da noite</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Perguntas da manhã</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld de %lld hoje</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Adicione o primeiro</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n instalado</numerusform>
+            <numerusform>%n instalados</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Explorar guias</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Listas: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Comece um quadro</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Feito hoje</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Acalme a respiração</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Pergunte a uma grande mente</translation>
+    </message>
+    <message id="YOUR BEST SELF">
+        <source></source>
+        <translation>SUA MELHOR VERSÃO</translation>
+    </message>
+    <message id="Name who you want to be.">
+        <source></source>
+        <translation>Diga quem você quer ser.</translation>
+    </message>
+    <message id="Write your dharma">
+        <source></source>
+        <translation>Escreva seu dharma</translation>
+    </message>
+    <message id="One line in your own words. Each day is measured against it.">
+        <source></source>
+        <translation>Uma frase com suas próprias palavras. Cada dia é medido por ela.</translation>
+    </message>
+    <message id="What makes up today's score">
+        <source></source>
+        <translation>O que compõe a pontuação de hoje</translation>
+    </message>
+    <message id="Today's Day score: what makes it up">
+        <source></source>
+        <translation>A pontuação do dia de hoje: o que a compõe</translation>
+    </message>
+    <message id="RIGHT NOW">
+        <source></source>
+        <translation>AGORA</translation>
+    </message>
+    <message id="See who you're becoming">
+        <source></source>
+        <translation>Veja quem você está se tornando</translation>
+    </message>
+    <message id="Write who you want to be">
+        <source></source>
+        <translation>Escreva quem você quer ser</translation>
+    </message>
+    <message id="BEST SELF">
+        <source></source>
+        <translation>MELHOR VERSÃO</translation>
+    </message>
+    <message id="TO GET CLOSER">
+        <source></source>
+        <translation>PARA CHEGAR MAIS PERTO</translation>
+    </message>
+    <message id="STEP %lld">
+        <source></source>
+        <translation>PASSO %lld</translation>
+    </message>
+    <message id="Someone who can %@">
+        <source></source>
+        <translation>Alguém capaz de: %@</translation>
+    </message>
+    <message id="Feeling %@">
+        <source></source>
+        <translation>Humor: %@</translation>
+    </message>
+    <message id="%lld of %lld habits">
+        <source></source>
+        <translation>%lld de %lld hábitos</translation>
+    </message>
+    <message id="Ridid %lld, starting out">
+        <source></source>
+        <translation>Ridid %lld, começando</translation>
+    </message>
+    <message id="Ridid %lld, recalibrating">
+        <source></source>
+        <translation>Ridid %lld, reajustando</translation>
+    </message>
+    <message id="Ridid %lld, finding rhythm">
+        <source></source>
+        <translation>Ridid %lld, encontrando o ritmo</translation>
+    </message>
+    <message id="Ridid %lld, building momentum">
+        <source></source>
+        <translation>Ridid %lld, ganhando impulso</translation>
+    </message>
+    <message id="Ridid %lld, in flow">
+        <source></source>
+        <translation>Ridid %lld, em fluxo</translation>
+    </message>
+    <message id="Nothing logged yet today">
+        <source></source>
+        <translation>Nada registrado hoje ainda</translation>
+    </message>
+    <message id="%n points to go" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Falta %n ponto</numerusform>
+            <numerusform>Faltam %n pontos</numerusform>
+        </translation>
+    </message>
+    <message id="A full day as your best self">
+        <source></source>
+        <translation>Um dia inteiro como sua melhor versão</translation>
+    </message>
+    <message id="%lld above your usual">
+        <source></source>
+        <translation>%lld acima do seu normal</translation>
+    </message>
+    <message id="%lld below your usual">
+        <source></source>
+        <translation>%lld abaixo do seu normal</translation>
+    </message>
+    <message id="right on your usual">
+        <source></source>
+        <translation>bem no seu normal</translation>
+    </message>
+    <message id="Your usual: %lld">
+        <source></source>
+        <translation>Seu normal: %lld</translation>
+    </message>
+    <message id="Close the day tonight">
+        <source></source>
+        <translation>Feche o dia hoje à noite</translation>
+    </message>
+    <message id="Rate how aligned you feel">
+        <source></source>
+        <translation>Avalie o quanto você se sente alinhado</translation>
+    </message>
+    <message id="Answer the morning questions">
+        <source></source>
+        <translation>Responda às perguntas da manhã</translation>
+    </message>
+    <message id="Write tonight's reflection">
+        <source></source>
+        <translation>Escreva a reflexão desta noite</translation>
+    </message>
+    <message id="Log your habits">
+        <source></source>
+        <translation>Registre seus hábitos</translation>
+    </message>
+    <message id="Pray, breathe or do a reset">
+        <source></source>
+        <translation>Ore, respire ou faça uma pausa</translation>
+    </message>
+    <message id="Finish one of your 3 things">
+        <source></source>
+        <translation>Conclua uma das suas 3 coisas</translation>
     </message>
 </context>
 </TS>

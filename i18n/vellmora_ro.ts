@@ -7776,6 +7776,213 @@
     <message id="Hide this box. Bring it back with Customize.">
         <source></source>
         <translation>Ascunde această casetă. O poți readuce din Personalizează.</translation>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>SALT LA</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Toate paginile</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Panou de viziune</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>Gata pentru azi</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>Seara începe la 17</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Întrebările de seară</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Întrebările de dimineață</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld din %lld azi</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Adaugă primul</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n instalat</numerusform>
+            <numerusform>%n instalate</numerusform>
+            <numerusform>%n de instalate</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Răsfoiește ghidurile</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Liste: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Începe un panou</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Făcut azi</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Liniștește-ți respirația</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Întreabă o minte mare</translation>
+    </message>
+    <message id="YOUR BEST SELF">
+        <source></source>
+        <translation>CEA MAI BUNĂ VERSIUNE A TA</translation>
+    </message>
+    <message id="Name who you want to be.">
+        <source></source>
+        <translation>Spune cine vrei să fii.</translation>
+    </message>
+    <message id="Write your dharma">
+        <source></source>
+        <translation>Scrie-ți dharma</translation>
+    </message>
+    <message id="One line in your own words. Each day is measured against it.">
+        <source></source>
+        <translation>Un rând în cuvintele tale. Fiecare zi se măsoară după el.</translation>
+    </message>
+    <message id="What makes up today's score">
+        <source></source>
+        <translation>Din ce e alcătuit scorul de azi</translation>
+    </message>
+    <message id="Today's Day score: what makes it up">
+        <source></source>
+        <translation>Scorul zilei de azi: din ce e alcătuit</translation>
+    </message>
+    <message id="RIGHT NOW">
+        <source></source>
+        <translation>ACUM</translation>
+    </message>
+    <message id="See who you're becoming">
+        <source></source>
+        <translation>Vezi cine devii</translation>
+    </message>
+    <message id="Write who you want to be">
+        <source></source>
+        <translation>Scrie cine vrei să fii</translation>
+    </message>
+    <message id="BEST SELF">
+        <source></source>
+        <translation>CEA MAI BUNĂ VERSIUNE</translation>
+    </message>
+    <message id="TO GET CLOSER">
+        <source></source>
+        <translation>CA SĂ TE APROPII</translation>
+    </message>
+    <message id="STEP %lld">
+        <source></source>
+        <translation>PASUL %lld</translation>
+    </message>
+    <message id="Someone who can %@">
+        <source></source>
+        <translation>Cineva care poate: %@</translation>
+    </message>
+    <message id="Feeling %@">
+        <source></source>
+        <translation>Stare: %@</translation>
+    </message>
+    <message id="%lld of %lld habits">
+        <source></source>
+        <translation>%lld din %lld obiceiuri</translation>
+    </message>
+    <message id="Ridid %lld, starting out">
+        <source></source>
+        <translation>Ridid %lld, la început</translation>
+    </message>
+    <message id="Ridid %lld, recalibrating">
+        <source></source>
+        <translation>Ridid %lld, în reglare</translation>
+    </message>
+    <message id="Ridid %lld, finding rhythm">
+        <source></source>
+        <translation>Ridid %lld, îți găsești ritmul</translation>
+    </message>
+    <message id="Ridid %lld, building momentum">
+        <source></source>
+        <translation>Ridid %lld, prinzi avânt</translation>
+    </message>
+    <message id="Ridid %lld, in flow">
+        <source></source>
+        <translation>Ridid %lld, în flow</translation>
+    </message>
+    <message id="Nothing logged yet today">
+        <source></source>
+        <translation>Încă nimic notat azi</translation>
+    </message>
+    <message id="%n points to go" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Încă %n punct</numerusform>
+            <numerusform>Încă %n puncte</numerusform>
+            <numerusform>Încă %n de puncte</numerusform>
+        </translation>
+    </message>
+    <message id="A full day as your best self">
+        <source></source>
+        <translation>O zi întreagă ca cea mai bună versiune a ta</translation>
+    </message>
+    <message id="%lld above your usual">
+        <source></source>
+        <translation>cu %lld peste obișnuitul tău</translation>
+    </message>
+    <message id="%lld below your usual">
+        <source></source>
+        <translation>cu %lld sub obișnuitul tău</translation>
+    </message>
+    <message id="right on your usual">
+        <source></source>
+        <translation>exact cât obișnuiești</translation>
+    </message>
+    <message id="Your usual: %lld">
+        <source></source>
+        <translation>Obișnuitul tău: %lld</translation>
+    </message>
+    <message id="Close the day tonight">
+        <source></source>
+        <translation>Încheie ziua în seara asta</translation>
+    </message>
+    <message id="Rate how aligned you feel">
+        <source></source>
+        <translation>Evaluează cât de aliniat te simți</translation>
+    </message>
+    <message id="Answer the morning questions">
+        <source></source>
+        <translation>Răspunde la întrebările de dimineață</translation>
+    </message>
+    <message id="Write tonight's reflection">
+        <source></source>
+        <translation>Scrie reflecția din seara asta</translation>
+    </message>
+    <message id="Log your habits">
+        <source></source>
+        <translation>Notează-ți obiceiurile</translation>
+    </message>
+    <message id="Pray, breathe or do a reset">
+        <source></source>
+        <translation>Roagă-te, respiră sau fă o resetare</translation>
+    </message>
+    <message id="Finish one of your 3 things">
+        <source></source>
+        <translation>Termină unul dintre cele 3 lucruri</translation>
     </message>
 </context>
 </TS>

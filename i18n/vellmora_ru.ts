@@ -7776,6 +7776,213 @@
     <message id="Hide this box. Bring it back with Customize.">
         <source></source>
         <translation>Скрыть этот блок. Вернуть его можно через «Настроить».</translation>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>ПЕРЕЙТИ</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>Все страницы</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>Доска визуализации</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>На сегодня готово</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>Вечер откроется в 17:00</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>Вечерние вопросы</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>Утренние вопросы</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>%lld из %lld сегодня</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>Добавьте первую</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n установлен</numerusform>
+            <numerusform>%n установлено</numerusform>
+            <numerusform>%n установлено</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>Смотреть руководства</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>Списки: %lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>Начните доску</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>Сегодня сделано</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>Выровняйте дыхание</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>Спросите великий ум</translation>
+    </message>
+    <message id="YOUR BEST SELF">
+        <source></source>
+        <translation>ВАША ЛУЧШАЯ ВЕРСИЯ</translation>
+    </message>
+    <message id="Name who you want to be.">
+        <source></source>
+        <translation>Назовите, кем вы хотите быть.</translation>
+    </message>
+    <message id="Write your dharma">
+        <source></source>
+        <translation>Запишите свою дхарму</translation>
+    </message>
+    <message id="One line in your own words. Each day is measured against it.">
+        <source></source>
+        <translation>Одна строка вашими словами. По ней измеряется каждый день.</translation>
+    </message>
+    <message id="What makes up today's score">
+        <source></source>
+        <translation>Из чего складывается сегодняшний счёт</translation>
+    </message>
+    <message id="Today's Day score: what makes it up">
+        <source></source>
+        <translation>Сегодняшний счёт дня: из чего он складывается</translation>
+    </message>
+    <message id="RIGHT NOW">
+        <source></source>
+        <translation>СЕЙЧАС</translation>
+    </message>
+    <message id="See who you're becoming">
+        <source></source>
+        <translation>Посмотрите, кем вы становитесь</translation>
+    </message>
+    <message id="Write who you want to be">
+        <source></source>
+        <translation>Запишите, кем вы хотите быть</translation>
+    </message>
+    <message id="BEST SELF">
+        <source></source>
+        <translation>ЛУЧШАЯ ВЕРСИЯ</translation>
+    </message>
+    <message id="TO GET CLOSER">
+        <source></source>
+        <translation>ЧТОБЫ СТАТЬ БЛИЖЕ</translation>
+    </message>
+    <message id="STEP %lld">
+        <source></source>
+        <translation>ШАГ %lld</translation>
+    </message>
+    <message id="Someone who can %@">
+        <source></source>
+        <translation>Тот, кто может: %@</translation>
+    </message>
+    <message id="Feeling %@">
+        <source></source>
+        <translation>Состояние: %@</translation>
+    </message>
+    <message id="%lld of %lld habits">
+        <source></source>
+        <translation>Привычки: %lld из %lld</translation>
+    </message>
+    <message id="Ridid %lld, starting out">
+        <source></source>
+        <translation>Ridid %lld, только начало</translation>
+    </message>
+    <message id="Ridid %lld, recalibrating">
+        <source></source>
+        <translation>Ridid %lld, перенастройка</translation>
+    </message>
+    <message id="Ridid %lld, finding rhythm">
+        <source></source>
+        <translation>Ridid %lld, ритм налаживается</translation>
+    </message>
+    <message id="Ridid %lld, building momentum">
+        <source></source>
+        <translation>Ridid %lld, набираете ход</translation>
+    </message>
+    <message id="Ridid %lld, in flow">
+        <source></source>
+        <translation>Ridid %lld, в потоке</translation>
+    </message>
+    <message id="Nothing logged yet today">
+        <source></source>
+        <translation>Сегодня пока ничего не отмечено</translation>
+    </message>
+    <message id="%n points to go" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Осталось %n очко</numerusform>
+            <numerusform>Осталось %n очка</numerusform>
+            <numerusform>Осталось %n очков</numerusform>
+        </translation>
+    </message>
+    <message id="A full day as your best self">
+        <source></source>
+        <translation>Целый день в лучшей версии себя</translation>
+    </message>
+    <message id="%lld above your usual">
+        <source></source>
+        <translation>на %lld выше обычного</translation>
+    </message>
+    <message id="%lld below your usual">
+        <source></source>
+        <translation>на %lld ниже обычного</translation>
+    </message>
+    <message id="right on your usual">
+        <source></source>
+        <translation>ровно как обычно</translation>
+    </message>
+    <message id="Your usual: %lld">
+        <source></source>
+        <translation>Ваш обычный: %lld</translation>
+    </message>
+    <message id="Close the day tonight">
+        <source></source>
+        <translation>Завершите день сегодня вечером</translation>
+    </message>
+    <message id="Rate how aligned you feel">
+        <source></source>
+        <translation>Оцените, насколько вы в ладу с собой</translation>
+    </message>
+    <message id="Answer the morning questions">
+        <source></source>
+        <translation>Ответьте на утренние вопросы</translation>
+    </message>
+    <message id="Write tonight's reflection">
+        <source></source>
+        <translation>Напишите вечернее размышление</translation>
+    </message>
+    <message id="Log your habits">
+        <source></source>
+        <translation>Отметьте свои привычки</translation>
+    </message>
+    <message id="Pray, breathe or do a reset">
+        <source></source>
+        <translation>Помолитесь, подышите или сделайте перезагрузку</translation>
+    </message>
+    <message id="Finish one of your 3 things">
+        <source></source>
+        <translation>Закончите одно из трёх дел</translation>
     </message>
 </context>
 </TS>

@@ -7752,6 +7752,209 @@
     <message id="Hide this box. Bring it back with Customize.">
         <source></source>
         <translation>隐藏此方框。可通过“自定义”恢复。</translation>
+    <message id="JUMP TO">
+        <source></source>
+        <translation>跳转到</translation>
+    </message>
+    <message id="Every page">
+        <source></source>
+        <translation>所有页面</translation>
+    </message>
+    <message id="Vision board">
+        <source></source>
+        <translation>愿景板</translation>
+    </message>
+    <message id="Done for today">
+        <source></source>
+        <translation>今天已完成</translation>
+    </message>
+    <message id="Evening opens at 5">
+        <source></source>
+        <translation>傍晚 5 点开放</translation>
+    </message>
+    <message id="Evening questions">
+        <source></source>
+        <translation>傍晚的问题</translation>
+    </message>
+    <message id="Morning questions">
+        <source></source>
+        <translation>早晨的问题</translation>
+    </message>
+    <message id="%lld of %lld today">
+        <source></source>
+        <translation>今天 %lld / %lld</translation>
+    </message>
+    <message id="Add your first">
+        <source></source>
+        <translation>添加第一个</translation>
+    </message>
+    <message id="%n installed" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>已安装 %n 个</numerusform>
+        </translation>
+    </message>
+    <message id="Browse guides">
+        <source></source>
+        <translation>浏览指南</translation>
+    </message>
+    <message id="Lists: %lld">
+        <source></source>
+        <translation>列表：%lld</translation>
+    </message>
+    <message id="Start a board">
+        <source></source>
+        <translation>创建看板</translation>
+    </message>
+    <message id="Done today">
+        <source></source>
+        <translation>今天已完成</translation>
+    </message>
+    <message id="Steady your breath">
+        <source></source>
+        <translation>平稳呼吸</translation>
+    </message>
+    <message id="Ask a great mind">
+        <source></source>
+        <translation>请教一位伟大的思想家</translation>
+    </message>
+    <message id="YOUR BEST SELF">
+        <source></source>
+        <translation>最好的自己</translation>
+    </message>
+    <message id="Name who you want to be.">
+        <source></source>
+        <translation>写下你想成为怎样的人。</translation>
+    </message>
+    <message id="Write your dharma">
+        <source></source>
+        <translation>写下你的法</translation>
+    </message>
+    <message id="One line in your own words. Each day is measured against it.">
+        <source></source>
+        <translation>用你自己的话写一句。每一天都以它来衡量。</translation>
+    </message>
+    <message id="What makes up today's score">
+        <source></source>
+        <translation>今天的分数由什么组成</translation>
+    </message>
+    <message id="Today's Day score: what makes it up">
+        <source></source>
+        <translation>今天的每日分数：由什么组成</translation>
+    </message>
+    <message id="RIGHT NOW">
+        <source></source>
+        <translation>此刻</translation>
+    </message>
+    <message id="See who you're becoming">
+        <source></source>
+        <translation>看看你正在成为的样子</translation>
+    </message>
+    <message id="Write who you want to be">
+        <source></source>
+        <translation>写下你想成为的人</translation>
+    </message>
+    <message id="BEST SELF">
+        <source></source>
+        <translation>最好的自己</translation>
+    </message>
+    <message id="TO GET CLOSER">
+        <source></source>
+        <translation>更进一步</translation>
+    </message>
+    <message id="STEP %lld">
+        <source></source>
+        <translation>第 %lld 步</translation>
+    </message>
+    <message id="Someone who can %@">
+        <source></source>
+        <translation>一个能够%@的人</translation>
+    </message>
+    <message id="Feeling %@">
+        <source></source>
+        <translation>感受：%@</translation>
+    </message>
+    <message id="%lld of %lld habits">
+        <source></source>
+        <translation>习惯 %lld / %lld</translation>
+    </message>
+    <message id="Ridid %lld, starting out">
+        <source></source>
+        <translation>Ridid %lld，刚刚起步</translation>
+    </message>
+    <message id="Ridid %lld, recalibrating">
+        <source></source>
+        <translation>Ridid %lld，正在调整</translation>
+    </message>
+    <message id="Ridid %lld, finding rhythm">
+        <source></source>
+        <translation>Ridid %lld，找到节奏</translation>
+    </message>
+    <message id="Ridid %lld, building momentum">
+        <source></source>
+        <translation>Ridid %lld，势头渐起</translation>
+    </message>
+    <message id="Ridid %lld, in flow">
+        <source></source>
+        <translation>Ridid %lld，心流之中</translation>
+    </message>
+    <message id="Nothing logged yet today">
+        <source></source>
+        <translation>今天还没有记录</translation>
+    </message>
+    <message id="%n points to go" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>还差 %n 分</numerusform>
+        </translation>
+    </message>
+    <message id="A full day as your best self">
+        <source></source>
+        <translation>作为最好的自己度过完整的一天</translation>
+    </message>
+    <message id="%lld above your usual">
+        <source></source>
+        <translation>比平常高 %lld</translation>
+    </message>
+    <message id="%lld below your usual">
+        <source></source>
+        <translation>比平常低 %lld</translation>
+    </message>
+    <message id="right on your usual">
+        <source></source>
+        <translation>与平常持平</translation>
+    </message>
+    <message id="Your usual: %lld">
+        <source></source>
+        <translation>你的平常分数：%lld</translation>
+    </message>
+    <message id="Close the day tonight">
+        <source></source>
+        <translation>今晚为这一天收尾</translation>
+    </message>
+    <message id="Rate how aligned you feel">
+        <source></source>
+        <translation>评一评你感觉有多契合</translation>
+    </message>
+    <message id="Answer the morning questions">
+        <source></source>
+        <translation>回答早晨的问题</translation>
+    </message>
+    <message id="Write tonight's reflection">
+        <source></source>
+        <translation>写下今晚的反思</translation>
+    </message>
+    <message id="Log your habits">
+        <source></source>
+        <translation>记录你的习惯</translation>
+    </message>
+    <message id="Pray, breathe or do a reset">
+        <source></source>
+        <translation>祈祷、呼吸或做一次重置</translation>
+    </message>
+    <message id="Finish one of your 3 things">
+        <source></source>
+        <translation>完成三件事中的一件</translation>
     </message>
 </context>
 </TS>

@@ -195,6 +195,15 @@ void JsonWriter::stringList(const QStringList &texts)
     endArray();
 }
 
+void JsonWriter::writtenMembers(QByteArrayView members)
+{
+    if (members.isEmpty())
+        return;
+    separate();
+    append(members.data(), members.size());
+    m_afterValue = true;
+}
+
 QByteArray JsonWriter::take()
 {
     m_bytes.resize(m_used);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -62,6 +63,9 @@ public:
         }
         endObject();
     }
+
+    // Object members written earlier, as the text between an object's braces, placed as they are.
+    void writtenMembers(QByteArrayView members);
 
     // The text written so far; the writer is empty afterwards.
     QByteArray take();

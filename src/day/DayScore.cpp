@@ -60,24 +60,25 @@ QList<DayScorePart> DayScore::parts(const QDateTime &date) const
 
     return {
         {QStringLiteral("intention"), QStringLiteral("Intention set"), 10, flag(day.intention.has_value()),
-         QStringLiteral("Set today's intention")},
+         QStringLiteral(QT_TRID_NOOP("Set today's intention"))},
         {QStringLiteral("kept"), QStringLiteral("Intention kept"), 10, kept,
-         day.intention && !outcome ? std::optional(QStringLiteral("Close the day tonight")) : std::nullopt},
+         day.intention && !outcome ? std::optional(QStringLiteral(QT_TRID_NOOP("Close the day tonight")))
+                                   : std::nullopt},
         {QStringLiteral("zovoz"), QStringLiteral("Ridid check-in"), 10, flag(day.checkin.has_value()),
-         QStringLiteral("Rate how aligned you feel")},
+         QStringLiteral(QT_TRID_NOOP("Rate how aligned you feel"))},
         {QStringLiteral("am"), QStringLiteral("Morning journal"), 10, flag(written(day.amAnswers, day.am)),
-         QStringLiteral("Answer the morning questions")},
+         QStringLiteral(QT_TRID_NOOP("Answer the morning questions"))},
         {QStringLiteral("pm"), QStringLiteral("Evening journal"), 10, flag(written(day.pmAnswers, day.pm)),
-         QStringLiteral("Write tonight's reflection")},
+         QStringLiteral(QT_TRID_NOOP("Write tonight's reflection"))},
         {QStringLiteral("habits"),
          nothingDue ? QStringLiteral("Habits (none due)")
                     : QStringLiteral("Habits %1 of %2").arg(tally.done).arg(tally.due),
          30, nothingDue ? 1.0 : double(tally.done) / double(tally.due),
-         nothingDue ? std::nullopt : std::optional(QStringLiteral("Log your habits"))},
+         nothingDue ? std::nullopt : std::optional(QStringLiteral(QT_TRID_NOOP("Log your habits")))},
         {QStringLiteral("practice"), QStringLiteral("A practice"), 10, flag(practised),
-         QStringLiteral("Pray, breathe or do a reset")},
+         QStringLiteral(QT_TRID_NOOP("Pray, breathe or do a reset"))},
         {QStringLiteral("tasks"), QStringLiteral("3 things %1 of 3").arg(tasksDone), 10, tasksDone / 3.0,
-         QStringLiteral("Finish one of your 3 things")},
+         QStringLiteral(QT_TRID_NOOP("Finish one of your 3 things"))},
     };
 }
 

@@ -7,8 +7,10 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -241,24 +243,37 @@ QJsonObject GuideManifest::toJson() const
 
 QString GuideManifest::cleanText(const QString &text, int limit)
 {
-    // Only a character that is exactly one bracket is replaced; a bracket carrying a combining mark is another
-    // character and stays. Texts without a bracket skip the walk over their characters.
-    static constexpr QStringView opening = u"[<{";
-    static constexpr QStringView closing = u"]>}";
-    const auto isBracket = [](QChar c) { return opening.contains(c) || closing.contains(c); };
-    QString replaced;
-    if (std::any_of(text.cbegin(), text.cend(), isBracket)) {
-        replaced.reserve(text.size());
-        for (const QString &character : Text::characters(text)) {
-            if (character.size() == 1 && opening.contains(character.front()))
-                replaced += u'(';
-            else if (character.size() == 1 && closing.contains(character.front()))
-                replaced += u')';
-            else
-                replaced += character;
+    // Only a character that is exactly one bracket is replaced: one with a character boundary on each side. A
+    // bracket carrying a combining mark is another character and stays. The boundaries are found only in texts
+    // that hold a bracket.
+    const auto parenthesis = [](char16_t c) -> char16_t {
+        switch (c) {
+        case u'[':
+        case u'<':
+        case u'{':
+            return u'(';
+        case u']':
+        case u'>':
+        case u'}':
+            return u')';
+        default:
+            return 0;
         }
-    } else {
-        replaced = text;
+    };
+    QString replaced = text;
+    std::optional<QTextBoundaryFinder> boundaries;
+    const auto boundaryAt = [&](qsizetype position) {
+        boundaries->setPosition(position);
+        return boundaries->isAtBoundary();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t replacement = parenthesis(text[i].unicode());
+        if (!replacement)
+            continue;
+        if (!boundaries)
+            boundaries.emplace(QTextBoundaryFinder::Grapheme, text);
+        if (boundaryAt(i) && boundaryAt(i + 1))
+            replaced[i] = QChar(replacement);
     }
     // QString::trimmed() trims exactly the Z separators, U+0009 to U+000D and U+0085. A text no longer than the
     // limit in UTF-16 units has no more characters than that.

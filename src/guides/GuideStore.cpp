@@ -312,12 +312,43 @@ void GuideStore::setAnswer(const QString &slug, bool evening, int index, const Q
         m_answers.remove(key);
     else
         m_answers.insert(key, text);
-    JsonWriter json(m_answersSize + 256);
-    json.map(m_answers, [](JsonWriter &writer, const QString &answer) { writer.string(answer); });
-    const QByteArray bytes = json.take();
-    m_answersSize = bytes.size();
-    m_services.defaults.setData(answersKey, bytes);
+    writeAnswers(key);
     Q_EMIT answersChanged();
+}
+
+void GuideStore::writeAnswers(const QString &changedKey)
+{
+    // A key begins with its day, so a change leaves the members of every earlier day as they were written: those
+    // are kept written, and a keystroke over years of answers writes only its own day's members again. The bytes
+    // are those of the whole map written at once.
+    const QString day = changedKey.left(changedKey.indexOf(u'|') + 1);
+    const auto changedDay = m_answers.lowerBound(day);
+    if (m_settledDay != day) {
+        qsizetype size = 1;
+        for (auto it = m_answers.constBegin(); it != changedDay; ++it)
+            size += it.key().size() + it.value().size() + 6;
+        JsonWriter earlier(size);
+        earlier.beginObject();
+        for (auto it = m_answers.constBegin(); it != changedDay; ++it) {
+            earlier.key(it.key());
+            earlier.string(it.value());
+        }
+        m_settledMembers = earlier.take().sliced(1); // without the opening brace
+        m_settledDay = day;
+    }
+    // Room for the rest at its longest, so the buffer is allocated once.
+    qsizetype rest = 2;
+    for (auto it = changedDay; it != m_answers.constEnd(); ++it)
+        rest += (it.key().size() + it.value().size()) * 6 + 6;
+    JsonWriter json(m_settledMembers.size() + rest);
+    json.beginObject();
+    json.writtenMembers(m_settledMembers);
+    for (auto it = changedDay; it != m_answers.constEnd(); ++it) {
+        json.key(it.key());
+        json.string(it.value());
+    }
+    json.endObject();
+    m_services.defaults.setData(answersKey, json.take());
 }
 
 QList<GuideManifest> GuideStore::journaling(bool evening) const

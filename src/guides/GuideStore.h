@@ -120,6 +120,7 @@ Q_SIGNALS:
 
 private:
     void save();
+    void writeAnswers(const QString &changedKey);
     void recomputeApprovals();
     QCoro::Task<> record(QString slug, bool installing);
     Installed *find(const QString &slug);
@@ -131,5 +132,7 @@ private:
     Source m_source = Source::Bundled;
     bool m_unreachable = false;
     QMap<QString, QString> m_answers;
-    qsizetype m_answersSize = 256; // the last write's size, so the next one allocates once
+    // The answers of the days before m_settledDay, written as JSON members: see writeAnswers.
+    std::optional<QString> m_settledDay;
+    QByteArray m_settledMembers;
 };

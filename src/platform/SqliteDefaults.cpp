@@ -332,8 +332,10 @@ void SqliteDefaults::store(const QString &key, const Value &value)
         writeFailure(key, QString::fromUtf8(sqlite3_errmsg(m_db)));
         return;
     }
+    // The bound bytes outlive the statement's step, so SQLite reads them in place instead of copying a large
+    // value first.
     const QByteArray keyBytes = key.toUtf8();
-    sqlite3_bind_text(statement, 1, keyBytes.constData(), int(keyBytes.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 1, keyBytes.constData(), int(keyBytes.size()), SQLITE_STATIC);
     sqlite3_bind_int(statement, 2, int(value.type));
     QByteArray bytes;
     switch (value.type) {
@@ -351,17 +353,17 @@ void SqliteDefaults::store(const QString &key, const Value &value)
         break;
     case Type::Text:
         bytes = value.value.toString().toUtf8();
-        sqlite3_bind_blob(statement, 3, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(statement, 3, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
         break;
     case Type::Data:
         bytes = value.value.toByteArray();
-        sqlite3_bind_blob(statement, 3, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(statement, 3, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
         break;
     case Type::TextList:
     case Type::Dictionary:
     case Type::Array:
         bytes = jsonBytes(value);
-        sqlite3_bind_blob(statement, 3, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(statement, 3, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
         break;
     }
     const bool written = sqlite3_step(statement) == SQLITE_DONE;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DayPanels.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -20,7 +22,7 @@ class WakeEvents;
 // today's intention on the live island until the day is closed, and holds the rhythm's three
 // settings. It does not draw: a panel host watches `panel` and shows the matching view, which reports
 // back through closeDawn() or closeEvening().
-class DayRhythm : public QObject
+class DayRhythm : public QObject, public DayPanels
 {
     Q_OBJECT
     Q_PROPERTY(bool dawnOn READ dawnOn WRITE setDawnOn NOTIFY dawnOnChanged)
@@ -86,8 +88,8 @@ public:
     QDateTime nextCheck(const QDateTime &now) const;
     // Show a panel at once, ignoring schedule, snoozes and skips; nothing happens while one is shown.
     // The evening panel falls back to the dawn panel on a day without an intention.
-    Q_INVOKABLE void presentDawn();
-    Q_INVOKABLE void presentEvening();
+    Q_INVOKABLE void presentDawn() override;
+    Q_INVOKABLE void presentEvening() override;
     // What the panels report when the user leaves them; ignored when that panel is not shown.
     Q_INVOKABLE void closeDawn(bool skipped);
     Q_INVOKABLE void closeEvening(DayRhythm::EveningResult result);

@@ -154,6 +154,40 @@ private Q_SLOTS:
         QCOMPARE(json.take(), QByteArray(R"({"present":false})"));
     }
 
+    // Members written earlier take their place among the others with the commas they need; none adds nothing.
+    void writtenMembersJoinTheOthers_data()
+    {
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<QByteArray>("members");
+        QTest::addColumn<bool>("after");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("alone") << false << QByteArray(R"("b":1,"c":"x")") << false << QByteArray(R"({"b":1,"c":"x"})");
+        QTest::newRow("between") << true << QByteArray(R"("b":1)") << true << QByteArray(R"({"a":true,"b":1,"d":[]})");
+        QTest::newRow("none, between") << true << QByteArray() << true << QByteArray(R"({"a":true,"d":[]})");
+        QTest::newRow("none") << false << QByteArray() << false << QByteArray("{}");
+    }
+    void writtenMembersJoinTheOthers()
+    {
+        QFETCH(bool, before);
+        QFETCH(QByteArray, members);
+        QFETCH(bool, after);
+        QFETCH(QByteArray, expected);
+        JsonWriter json;
+        json.beginObject();
+        if (before) {
+            json.key(u"a");
+            json.boolean(true);
+        }
+        json.writtenMembers(members);
+        if (after) {
+            json.key(u"d");
+            json.stringList({});
+        }
+        json.endObject();
+        QCOMPARE(json.take(), expected);
+    }
+
     // A writer that was taken from starts over.
     void takeLeavesTheWriterEmpty()
     {

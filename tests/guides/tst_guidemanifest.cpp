@@ -144,6 +144,9 @@ private Q_SLOTS:
         QTest::newRow("brackets become parentheses, ends trimmed")
             << u"  a [b] <c> {d}  "_s << 60 << u"a (b) (c) (d)"_s;
         QTest::newRow("a bracket with a combining mark stays") << u"x[\u0301y"_s << 60 << u"x[\u0301y"_s;
+        QTest::newRow("only the bracket without a mark is replaced") << u"[a]\u0301"_s << 60 << u"(a]\u0301"_s;
+        QTest::newRow("a bracket joined to the sign before it stays") << u"\u0600[1]"_s << 60 << u"\u0600[1)"_s;
+        QTest::newRow("brackets at both ends") << u"}x{"_s << 60 << u")x("_s;
         QTest::newRow("tabs, line breaks and U+0085 trimmed, inner kept")
             << u"\t\n\u0085a\n b\u2003\r"_s << 60 << u"a\n b"_s;
         QTest::newRow("cut to the limit, a space at the cut stays")

@@ -482,6 +482,46 @@ private Q_SLOTS:
         QCOMPARE(rig.store->answers().size(), 3);
         QCOMPARE(rig.store->answer(u"a"_s, false, 0), u"next day"_s);
     }
+
+    // A keystroke writes again only its own day's answers after the earlier days' kept text; what is stored is still
+    // the whole map as one compact JSON text, whichever day changes.
+    void answersStoredAsTheWholeMap()
+    {
+        Rig rig;
+        QJsonObject stored;
+        for (int back = 1; back <= 3; ++back)
+            for (const QString &slug : {u"north"_s, u"\u00e9t\u00e9 \"quoted\"\n"_s})
+                stored.insert(QDate(2026, 3, 4).addDays(-back).toString(u"yyyy-MM-dd"_s) + u'|' + slug + u"|am|0"_s,
+                              u"An answer \U0001F642 with \\ and \t"_s);
+        stored.insert(u"2026-03-09|later|pm|0"_s, u"written on a clock ahead"_s);
+        rig.defaults.setData(GuideStore::answersKey, QJsonDocument(stored).toJson(QJsonDocument::Compact));
+        rig.make();
+
+        const auto check = [&rig] {
+            QJsonObject whole;
+            for (auto it = rig.store->answers().cbegin(); it != rig.store->answers().cend(); ++it)
+                whole.insert(it.key(), it.value());
+            QCOMPARE(rig.defaults.data(GuideStore::answersKey).value_or(QByteArray()),
+                     QJsonDocument(whole).toJson(QJsonDocument::Compact));
+        };
+        rig.store->setAnswer(u"north"_s, false, 0, u"t"_s);
+        check();
+        rig.store->setAnswer(u"north"_s, false, 0, u"today \"at last\""_s);
+        check();
+        rig.store->setAnswer(u"south"_s, true, 2, u"\u00fcber"_s);
+        check();
+        rig.store->setAnswer(u"north"_s, false, 0, QString());
+        check();
+        rig.clock.advance(std::chrono::hours(24)); // the next day
+        rig.store->setAnswer(u"north"_s, false, 1, u"next"_s);
+        check();
+        rig.clock.setNow(rig.clock.now().addDays(-3)); // a clock set back to a day with answers
+        rig.store->setAnswer(u"north"_s, false, 0, u"changed"_s);
+        check();
+        rig.store->setAnswer(u"north"_s, false, 0, QString());
+        check();
+        QCOMPARE(rig.store->answers().size(), stored.size() + 1); // one answer of that day removed, two new kept
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGuideStore)

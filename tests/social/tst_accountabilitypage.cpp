@@ -230,6 +230,32 @@ private Q_SLOTS:
         QCOMPARE(rig.savePanel.requests.last().suffix, u"txt"_s);
     }
 
+    void openCardBuiltOnceTheListEndComesNear()
+    {
+        PageRig rig;
+        rig.signIn(false);
+        for (int i = 0; i < 40; ++i)
+            rig.page->add(u"Promise "_s + QString::number(i));
+        rig.page->toggleRow(AccountabilityPageModel::Row::Team);
+
+        QmlHarness harness;
+        QQuickItem *page = showPage(harness, rig, true, {760, 900});
+        QVERIFY2(page, qPrintable(harness.warningText()));
+        QVERIFY(QmlHarness::visualItem(page, u"commitment_0"_s));
+        QVERIFY(!QmlHarness::visualItem(page, u"teamCard"_s)); // far below the first frame
+
+        QQuickItem *list = QmlHarness::visualItem(page, u"commitmentList"_s);
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+        QTRY_VERIFY(QmlHarness::visualItem(page, u"teamCard"_s));
+        QTRY_VERIFY(QmlHarness::visualItem(page, u"teamSignedOut"_s)->isVisible());
+
+        // Back at the top, the card stays built.
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
+        QTRY_VERIFY(QmlHarness::visualItem(page, u"commitment_0"_s));
+        QVERIFY(QmlHarness::visualItem(page, u"teamCard"_s));
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     void renders_data()
     {
         QTest::addColumn<bool>("dark");

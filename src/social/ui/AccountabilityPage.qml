@@ -12,6 +12,12 @@ Item {
 
     required property AccountabilityPageModel viewModel
 
+    // The open row's card is built once the footer comes near the view: the list builds its rows only as they come
+    // near, so the footer is near once the list is empty or its last row is built. Below a long list of promises
+    // the card is out of sight when the page opens, and the first frame should not wait for it. Once built it
+    // stays, so what was typed into it survives scrolling away.
+    property bool footerNear: false
+
     Component.onCompleted: page.viewModel.pageOpened()
     Component.onDestruction: page.viewModel.pageClosed()
 
@@ -27,6 +33,14 @@ Item {
         bottomMargin: 24
         clip: true
         model: page.viewModel.commitments
+        // The count reads 0 while the list is being made, before it has its model.
+        property bool made: false
+        Component.onCompleted: {
+            scroller.made = true
+            if (scroller.count === 0)
+                page.footerNear = true
+        }
+        onCountChanged: if (scroller.made && scroller.count === 0) page.footerNear = true
 
         header: Column {
             width: scroller.width - 56
@@ -95,6 +109,7 @@ Item {
             required property bool overdue
             required property int index
             width: scroller.width - 56
+            Component.onCompleted: if (commitment.index === scroller.count - 1) page.footerNear = true
             RowDivider { visible: commitment.index > 0 }
             QuietRow {
                 objectName: "commitment_" + commitment.index
@@ -136,7 +151,7 @@ Item {
                     width: parent.width
                     Loader {
                         width: parent.width
-                        active: page.viewModel.partnerCard !== null
+                        active: page.viewModel.partnerCard !== null && page.footerNear
                         sourceComponent: PartnerCard {
                             model: page.viewModel.partnerCard
                         }
@@ -158,7 +173,7 @@ Item {
                     width: parent.width
                     Loader {
                         width: parent.width
-                        active: page.viewModel.teamCard !== null
+                        active: page.viewModel.teamCard !== null && page.footerNear
                         sourceComponent: TeamCard {
                             model: page.viewModel.teamCard
                         }

@@ -9,6 +9,7 @@
 #include "JournalCard.h"
 #include "JournalPageModel.h"
 #include "NextStepCardModel.h"
+#include "QuickAccessModel.h"
 #include "SlipOpenRow.h"
 #include "SlippingCardModel.h"
 #include "SpaneCardModel.h"
@@ -147,4 +148,12 @@ struct HideablePartForeign
     Q_GADGET
     QML_FOREIGN(HideablePart)
     QML_NAMED_ELEMENT(HideablePart)
+};
+
+struct QuickAccessModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(QuickAccessModel)
+    QML_NAMED_ELEMENT(QuickAccessModel)
+    QML_UNCREATABLE("made by the composition root")
 };
