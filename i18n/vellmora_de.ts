@@ -7718,52 +7718,6 @@
         <source></source>
         <translation>Jetzt beheben</translation>
     </message>
-    <message id="Your day">
-        <source></source>
-        <translation>Dein Tag</translation>
-    </message>
-    <message id="Show, hide or drag any box">
-        <source></source>
-        <translation>Jedes Feld einblenden, ausblenden oder ziehen</translation>
-    </message>
-    <message id="Customize Today…">
-        <source></source>
-        <translation>Heute anpassen…</translation>
-    </message>
-    <message id="Customize Today (%n hidden)…" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Heute anpassen (%n ausgeblendet)…</numerusform>
-            <numerusform>Heute anpassen (%n ausgeblendet)…</numerusform>
-        </translation>
-    </message>
-    <message id="Customize Today">
-        <source></source>
-        <translation>Heute anpassen</translation>
-    </message>
-    <message id="Reset">
-        <source></source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message id="Show">
-        <source></source>
-        <translation>Einblenden</translation>
-    </message>
-    <message id="Hide">
-        <source></source>
-        <translation>Ausblenden</translation>
-    </message>
-    <message id="Show %@">
-        <source></source>
-        <translation>%@ einblenden</translation>
-    </message>
-    <message id="Hide %@">
-        <source></source>
-        <translation>%@ ausblenden</translation>
-    </message>
-    <message id="Hide this box. Bring it back with Customize.">
-        <source></source>
-        <translation>Dieses Feld ausblenden. Über „Anpassen“ holst du es zurück.</translation>
     <message id="JUMP TO">
         <source></source>
         <translation>SPRING ZU</translation>
@@ -7969,6 +7923,53 @@
     <message id="Finish one of your 3 things">
         <source></source>
         <translation>Erledige eins deiner 3 Dinge</translation>
+    </message>
+    <message id="Your day">
+        <source></source>
+        <translation>Dein Tag</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Jedes Feld einblenden, ausblenden oder ziehen</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Heute anpassen…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Heute anpassen (%n ausgeblendet)…</numerusform>
+            <numerusform>Heute anpassen (%n ausgeblendet)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Heute anpassen</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Einblenden</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>%@ einblenden</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>%@ ausblenden</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Dieses Feld ausblenden. Über „Anpassen“ holst du es zurück.</translation>
     </message>
 </context>
 </TS>

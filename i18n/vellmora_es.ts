@@ -7718,52 +7718,6 @@
         <source></source>
         <translation>Arréglalo ahora</translation>
     </message>
-    <message id="Your day">
-        <source></source>
-        <translation>Tu día</translation>
-    </message>
-    <message id="Show, hide or drag any box">
-        <source></source>
-        <translation>Muestra, oculta o arrastra cualquier recuadro</translation>
-    </message>
-    <message id="Customize Today…">
-        <source></source>
-        <translation>Personalizar Hoy…</translation>
-    </message>
-    <message id="Customize Today (%n hidden)…" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Personalizar Hoy (%n oculto)…</numerusform>
-            <numerusform>Personalizar Hoy (%n ocultos)…</numerusform>
-        </translation>
-    </message>
-    <message id="Customize Today">
-        <source></source>
-        <translation>Personalizar Hoy</translation>
-    </message>
-    <message id="Reset">
-        <source></source>
-        <translation>Restablecer</translation>
-    </message>
-    <message id="Show">
-        <source></source>
-        <translation>Mostrar</translation>
-    </message>
-    <message id="Hide">
-        <source></source>
-        <translation>Ocultar</translation>
-    </message>
-    <message id="Show %@">
-        <source></source>
-        <translation>Mostrar %@</translation>
-    </message>
-    <message id="Hide %@">
-        <source></source>
-        <translation>Ocultar %@</translation>
-    </message>
-    <message id="Hide this box. Bring it back with Customize.">
-        <source></source>
-        <translation>Oculta este recuadro. Vuelve a mostrarlo con Personalizar.</translation>
     <message id="JUMP TO">
         <source></source>
         <translation>IR A</translation>
@@ -7969,6 +7923,53 @@
     <message id="Finish one of your 3 things">
         <source></source>
         <translation>Termina una de tus 3 cosas</translation>
+    </message>
+    <message id="Your day">
+        <source></source>
+        <translation>Tu día</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Muestra, oculta o arrastra cualquier recuadro</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Personalizar Hoy…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Personalizar Hoy (%n oculto)…</numerusform>
+            <numerusform>Personalizar Hoy (%n ocultos)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Personalizar Hoy</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Restablecer</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Mostrar</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Ocultar</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>Mostrar %@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>Ocultar %@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Oculta este recuadro. Vuelve a mostrarlo con Personalizar.</translation>
     </message>
 </context>
 </TS>

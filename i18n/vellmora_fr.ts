@@ -7718,52 +7718,6 @@
         <source></source>
         <translation>Corriger maintenant</translation>
     </message>
-    <message id="Your day">
-        <source></source>
-        <translation>Votre journée</translation>
-    </message>
-    <message id="Show, hide or drag any box">
-        <source></source>
-        <translation>Afficher, masquer ou déplacer chaque bloc</translation>
-    </message>
-    <message id="Customize Today…">
-        <source></source>
-        <translation>Personnaliser Aujourd’hui…</translation>
-    </message>
-    <message id="Customize Today (%n hidden)…" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Personnaliser Aujourd’hui (%n masqué)…</numerusform>
-            <numerusform>Personnaliser Aujourd’hui (%n masqués)…</numerusform>
-        </translation>
-    </message>
-    <message id="Customize Today">
-        <source></source>
-        <translation>Personnaliser Aujourd’hui</translation>
-    </message>
-    <message id="Reset">
-        <source></source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message id="Show">
-        <source></source>
-        <translation>Afficher</translation>
-    </message>
-    <message id="Hide">
-        <source></source>
-        <translation>Masquer</translation>
-    </message>
-    <message id="Show %@">
-        <source></source>
-        <translation>Afficher %@</translation>
-    </message>
-    <message id="Hide %@">
-        <source></source>
-        <translation>Masquer %@</translation>
-    </message>
-    <message id="Hide this box. Bring it back with Customize.">
-        <source></source>
-        <translation>Masquer ce bloc. Vous pourrez le rétablir avec Personnaliser.</translation>
     <message id="JUMP TO">
         <source></source>
         <translation>ALLER À</translation>
@@ -7969,6 +7923,53 @@
     <message id="Finish one of your 3 things">
         <source></source>
         <translation>Termine l’une de tes 3 choses</translation>
+    </message>
+    <message id="Your day">
+        <source></source>
+        <translation>Votre journée</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Afficher, masquer ou déplacer chaque bloc</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Personnaliser Aujourd’hui…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Personnaliser Aujourd’hui (%n masqué)…</numerusform>
+            <numerusform>Personnaliser Aujourd’hui (%n masqués)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Personnaliser Aujourd’hui</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Afficher</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Masquer</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>Afficher %@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>Masquer %@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Masquer ce bloc. Vous pourrez le rétablir avec Personnaliser.</translation>
     </message>
 </context>
 </TS>

@@ -7718,52 +7718,6 @@
         <source></source>
         <translation>अभी ठीक करो</translation>
     </message>
-    <message id="Your day">
-        <source></source>
-        <translation>आपका दिन</translation>
-    </message>
-    <message id="Show, hide or drag any box">
-        <source></source>
-        <translation>कोई भी बॉक्स दिखाएँ, छिपाएँ या खींचें</translation>
-    </message>
-    <message id="Customize Today…">
-        <source></source>
-        <translation>आज को अनुकूलित करें…</translation>
-    </message>
-    <message id="Customize Today (%n hidden)…" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>आज को अनुकूलित करें (%n छिपा हुआ)…</numerusform>
-            <numerusform>आज को अनुकूलित करें (%n छिपे हुए)…</numerusform>
-        </translation>
-    </message>
-    <message id="Customize Today">
-        <source></source>
-        <translation>आज को अनुकूलित करें</translation>
-    </message>
-    <message id="Reset">
-        <source></source>
-        <translation>रीसेट करें</translation>
-    </message>
-    <message id="Show">
-        <source></source>
-        <translation>दिखाएँ</translation>
-    </message>
-    <message id="Hide">
-        <source></source>
-        <translation>छिपाएँ</translation>
-    </message>
-    <message id="Show %@">
-        <source></source>
-        <translation>%@ दिखाएँ</translation>
-    </message>
-    <message id="Hide %@">
-        <source></source>
-        <translation>%@ छिपाएँ</translation>
-    </message>
-    <message id="Hide this box. Bring it back with Customize.">
-        <source></source>
-        <translation>यह बॉक्स छिपाएँ। अनुकूलित करें से इसे वापस लाएँ।</translation>
     <message id="JUMP TO">
         <source></source>
         <translation>यहाँ जाएँ</translation>
@@ -7969,6 +7923,53 @@
     <message id="Finish one of your 3 things">
         <source></source>
         <translation>अपनी 3 चीज़ों में से एक पूरी करें</translation>
+    </message>
+    <message id="Your day">
+        <source></source>
+        <translation>आपका दिन</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>कोई भी बॉक्स दिखाएँ, छिपाएँ या खींचें</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>आज को अनुकूलित करें…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>आज को अनुकूलित करें (%n छिपा हुआ)…</numerusform>
+            <numerusform>आज को अनुकूलित करें (%n छिपे हुए)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>आज को अनुकूलित करें</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>रीसेट करें</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>दिखाएँ</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>छिपाएँ</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>%@ दिखाएँ</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>%@ छिपाएँ</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>यह बॉक्स छिपाएँ। अनुकूलित करें से इसे वापस लाएँ।</translation>
     </message>
 </context>
 </TS>

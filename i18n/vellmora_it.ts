@@ -7718,52 +7718,6 @@
         <source></source>
         <translation>Sistemalo ora</translation>
     </message>
-    <message id="Your day">
-        <source></source>
-        <translation>La tua giornata</translation>
-    </message>
-    <message id="Show, hide or drag any box">
-        <source></source>
-        <translation>Mostra, nascondi o trascina qualsiasi riquadro</translation>
-    </message>
-    <message id="Customize Today…">
-        <source></source>
-        <translation>Personalizza Oggi…</translation>
-    </message>
-    <message id="Customize Today (%n hidden)…" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Personalizza Oggi (%n nascosto)…</numerusform>
-            <numerusform>Personalizza Oggi (%n nascosti)…</numerusform>
-        </translation>
-    </message>
-    <message id="Customize Today">
-        <source></source>
-        <translation>Personalizza Oggi</translation>
-    </message>
-    <message id="Reset">
-        <source></source>
-        <translation>Ripristina</translation>
-    </message>
-    <message id="Show">
-        <source></source>
-        <translation>Mostra</translation>
-    </message>
-    <message id="Hide">
-        <source></source>
-        <translation>Nascondi</translation>
-    </message>
-    <message id="Show %@">
-        <source></source>
-        <translation>Mostra %@</translation>
-    </message>
-    <message id="Hide %@">
-        <source></source>
-        <translation>Nascondi %@</translation>
-    </message>
-    <message id="Hide this box. Bring it back with Customize.">
-        <source></source>
-        <translation>Nascondi questo riquadro. Puoi riportarlo con Personalizza.</translation>
     <message id="JUMP TO">
         <source></source>
         <translation>VAI A</translation>
@@ -7969,6 +7923,53 @@
     <message id="Finish one of your 3 things">
         <source></source>
         <translation>Completa una delle tue 3 cose</translation>
+    </message>
+    <message id="Your day">
+        <source></source>
+        <translation>La tua giornata</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Mostra, nascondi o trascina qualsiasi riquadro</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Personalizza Oggi…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Personalizza Oggi (%n nascosto)…</numerusform>
+            <numerusform>Personalizza Oggi (%n nascosti)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Personalizza Oggi</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Ripristina</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Mostra</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Nascondi</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>Mostra %@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>Nascondi %@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Nascondi questo riquadro. Puoi riportarlo con Personalizza.</translation>
     </message>
 </context>
 </TS>

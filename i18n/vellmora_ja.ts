@@ -7707,51 +7707,6 @@
         <source></source>
         <translation>今すぐ直す</translation>
     </message>
-    <message id="Your day">
-        <source></source>
-        <translation>あなたの一日</translation>
-    </message>
-    <message id="Show, hide or drag any box">
-        <source></source>
-        <translation>どのボックスも表示・非表示・ドラッグできます</translation>
-    </message>
-    <message id="Customize Today…">
-        <source></source>
-        <translation>今日をカスタマイズ…</translation>
-    </message>
-    <message id="Customize Today (%n hidden)…" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>今日をカスタマイズ（%n 件非表示）…</numerusform>
-        </translation>
-    </message>
-    <message id="Customize Today">
-        <source></source>
-        <translation>今日をカスタマイズ</translation>
-    </message>
-    <message id="Reset">
-        <source></source>
-        <translation>リセット</translation>
-    </message>
-    <message id="Show">
-        <source></source>
-        <translation>表示</translation>
-    </message>
-    <message id="Hide">
-        <source></source>
-        <translation>非表示</translation>
-    </message>
-    <message id="Show %@">
-        <source></source>
-        <translation>%@を表示</translation>
-    </message>
-    <message id="Hide %@">
-        <source></source>
-        <translation>%@を非表示</translation>
-    </message>
-    <message id="Hide this box. Bring it back with Customize.">
-        <source></source>
-        <translation>このボックスを非表示にします。「カスタマイズ」で戻せます。</translation>
     <message id="JUMP TO">
         <source></source>
         <translation>ジャンプ</translation>
@@ -7955,6 +7910,52 @@
     <message id="Finish one of your 3 things">
         <source></source>
         <translation>3つのことのうち1つを終える</translation>
+    </message>
+    <message id="Your day">
+        <source></source>
+        <translation>あなたの一日</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>どのボックスも表示・非表示・ドラッグできます</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>今日をカスタマイズ…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>今日をカスタマイズ（%n 件非表示）…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>今日をカスタマイズ</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>リセット</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>表示</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>非表示</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>%@を表示</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>%@を非表示</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>このボックスを非表示にします。「カスタマイズ」で戻せます。</translation>
     </message>
 </context>
 </TS>

@@ -7718,52 +7718,6 @@
         <source></source>
         <translation>ਹੁਣੇ ਠੀਕ ਕਰੋ</translation>
     </message>
-    <message id="Your day">
-        <source></source>
-        <translation>ਤੁਹਾਡਾ ਦਿਨ</translation>
-    </message>
-    <message id="Show, hide or drag any box">
-        <source></source>
-        <translation>ਕੋਈ ਵੀ ਡੱਬਾ ਦਿਖਾਓ, ਲੁਕਾਓ ਜਾਂ ਖਿੱਚੋ</translation>
-    </message>
-    <message id="Customize Today…">
-        <source></source>
-        <translation>ਅੱਜ ਨੂੰ ਅਨੁਕੂਲਿਤ ਕਰੋ…</translation>
-    </message>
-    <message id="Customize Today (%n hidden)…" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>ਅੱਜ ਨੂੰ ਅਨੁਕੂਲਿਤ ਕਰੋ (%n ਲੁਕਿਆ)…</numerusform>
-            <numerusform>ਅੱਜ ਨੂੰ ਅਨੁਕੂਲਿਤ ਕਰੋ (%n ਲੁਕੇ)…</numerusform>
-        </translation>
-    </message>
-    <message id="Customize Today">
-        <source></source>
-        <translation>ਅੱਜ ਨੂੰ ਅਨੁਕੂਲਿਤ ਕਰੋ</translation>
-    </message>
-    <message id="Reset">
-        <source></source>
-        <translation>ਰੀਸੈੱਟ ਕਰੋ</translation>
-    </message>
-    <message id="Show">
-        <source></source>
-        <translation>ਦਿਖਾਓ</translation>
-    </message>
-    <message id="Hide">
-        <source></source>
-        <translation>ਲੁਕਾਓ</translation>
-    </message>
-    <message id="Show %@">
-        <source></source>
-        <translation>%@ ਦਿਖਾਓ</translation>
-    </message>
-    <message id="Hide %@">
-        <source></source>
-        <translation>%@ ਲੁਕਾਓ</translation>
-    </message>
-    <message id="Hide this box. Bring it back with Customize.">
-        <source></source>
-        <translation>ਇਹ ਡੱਬਾ ਲੁਕਾਓ। ਅਨੁਕੂਲਿਤ ਕਰੋ ਨਾਲ ਇਸਨੂੰ ਵਾਪਸ ਲਿਆਓ।</translation>
     <message id="JUMP TO">
         <source></source>
         <translation>ਇੱਥੇ ਜਾਓ</translation>
@@ -7969,6 +7923,53 @@
     <message id="Finish one of your 3 things">
         <source></source>
         <translation>ਆਪਣੀਆਂ 3 ਚੀਜ਼ਾਂ ਵਿੱਚੋਂ ਇੱਕ ਪੂਰੀ ਕਰੋ</translation>
+    </message>
+    <message id="Your day">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਦਿਨ</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>ਕੋਈ ਵੀ ਡੱਬਾ ਦਿਖਾਓ, ਲੁਕਾਓ ਜਾਂ ਖਿੱਚੋ</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>ਅੱਜ ਨੂੰ ਅਨੁਕੂਲਿਤ ਕਰੋ…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>ਅੱਜ ਨੂੰ ਅਨੁਕੂਲਿਤ ਕਰੋ (%n ਲੁਕਿਆ)…</numerusform>
+            <numerusform>ਅੱਜ ਨੂੰ ਅਨੁਕੂਲਿਤ ਕਰੋ (%n ਲੁਕੇ)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>ਅੱਜ ਨੂੰ ਅਨੁਕੂਲਿਤ ਕਰੋ</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>ਰੀਸੈੱਟ ਕਰੋ</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>ਦਿਖਾਓ</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>ਲੁਕਾਓ</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>%@ ਦਿਖਾਓ</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>%@ ਲੁਕਾਓ</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>ਇਹ ਡੱਬਾ ਲੁਕਾਓ। ਅਨੁਕੂਲਿਤ ਕਰੋ ਨਾਲ ਇਸਨੂੰ ਵਾਪਸ ਲਿਆਓ।</translation>
     </message>
 </context>
 </TS>

@@ -7729,53 +7729,6 @@
         <source></source>
         <translation>Napraw to teraz</translation>
     </message>
-    <message id="Your day">
-        <source></source>
-        <translation>Twój dzień</translation>
-    </message>
-    <message id="Show, hide or drag any box">
-        <source></source>
-        <translation>Pokaż, ukryj lub przeciągnij dowolne pole</translation>
-    </message>
-    <message id="Customize Today…">
-        <source></source>
-        <translation>Dostosuj Dziś…</translation>
-    </message>
-    <message id="Customize Today (%n hidden)…" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Dostosuj Dziś (%n ukryty)…</numerusform>
-            <numerusform>Dostosuj Dziś (%n ukryte)…</numerusform>
-            <numerusform>Dostosuj Dziś (%n ukrytych)…</numerusform>
-        </translation>
-    </message>
-    <message id="Customize Today">
-        <source></source>
-        <translation>Dostosuj Dziś</translation>
-    </message>
-    <message id="Reset">
-        <source></source>
-        <translation>Resetuj</translation>
-    </message>
-    <message id="Show">
-        <source></source>
-        <translation>Pokaż</translation>
-    </message>
-    <message id="Hide">
-        <source></source>
-        <translation>Ukryj</translation>
-    </message>
-    <message id="Show %@">
-        <source></source>
-        <translation>Pokaż: %@</translation>
-    </message>
-    <message id="Hide %@">
-        <source></source>
-        <translation>Ukryj: %@</translation>
-    </message>
-    <message id="Hide this box. Bring it back with Customize.">
-        <source></source>
-        <translation>Ukryj to pole. Przywrócisz je przez Dostosuj.</translation>
     <message id="JUMP TO">
         <source></source>
         <translation>PRZEJDŹ DO</translation>
@@ -7983,6 +7936,54 @@
     <message id="Finish one of your 3 things">
         <source></source>
         <translation>Dokończ jedną z 3 rzeczy</translation>
+    </message>
+    <message id="Your day">
+        <source></source>
+        <translation>Twój dzień</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Pokaż, ukryj lub przeciągnij dowolne pole</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Dostosuj Dziś…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Dostosuj Dziś (%n ukryty)…</numerusform>
+            <numerusform>Dostosuj Dziś (%n ukryte)…</numerusform>
+            <numerusform>Dostosuj Dziś (%n ukrytych)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Dostosuj Dziś</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Resetuj</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Pokaż</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Ukryj</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>Pokaż: %@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>Ukryj: %@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Ukryj to pole. Przywrócisz je przez Dostosuj.</translation>
     </message>
 </context>
 </TS>

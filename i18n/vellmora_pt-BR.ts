@@ -7718,52 +7718,6 @@
         <source></source>
         <translation>Corrigir agora</translation>
     </message>
-    <message id="Your day">
-        <source></source>
-        <translation>Seu dia</translation>
-    </message>
-    <message id="Show, hide or drag any box">
-        <source></source>
-        <translation>Mostre, oculte ou arraste qualquer quadro</translation>
-    </message>
-    <message id="Customize Today…">
-        <source></source>
-        <translation>Personalizar Hoje…</translation>
-    </message>
-    <message id="Customize Today (%n hidden)…" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Personalizar Hoje (%n oculto)…</numerusform>
-            <numerusform>Personalizar Hoje (%n ocultos)…</numerusform>
-        </translation>
-    </message>
-    <message id="Customize Today">
-        <source></source>
-        <translation>Personalizar Hoje</translation>
-    </message>
-    <message id="Reset">
-        <source></source>
-        <translation>Redefinir</translation>
-    </message>
-    <message id="Show">
-        <source></source>
-        <translation>Mostrar</translation>
-    </message>
-    <message id="Hide">
-        <source></source>
-        <translation>Ocultar</translation>
-    </message>
-    <message id="Show %@">
-        <source></source>
-        <translation>Mostrar %@</translation>
-    </message>
-    <message id="Hide %@">
-        <source></source>
-        <translation>Ocultar %@</translation>
-    </message>
-    <message id="Hide this box. Bring it back with Customize.">
-        <source></source>
-        <translation>Oculte este quadro. Traga-o de volta com Personalizar.</translation>
     <message id="JUMP TO">
         <source></source>
         <translation>IR PARA</translation>
@@ -7969,6 +7923,53 @@
     <message id="Finish one of your 3 things">
         <source></source>
         <translation>Conclua uma das suas 3 coisas</translation>
+    </message>
+    <message id="Your day">
+        <source></source>
+        <translation>Seu dia</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Mostre, oculte ou arraste qualquer quadro</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Personalizar Hoje…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Personalizar Hoje (%n oculto)…</numerusform>
+            <numerusform>Personalizar Hoje (%n ocultos)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Personalizar Hoje</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Redefinir</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Mostrar</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Ocultar</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>Mostrar %@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>Ocultar %@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Oculte este quadro. Traga-o de volta com Personalizar.</translation>
     </message>
 </context>
 </TS>

@@ -7729,53 +7729,6 @@
         <source></source>
         <translation>Repară acum</translation>
     </message>
-    <message id="Your day">
-        <source></source>
-        <translation>Ziua ta</translation>
-    </message>
-    <message id="Show, hide or drag any box">
-        <source></source>
-        <translation>Afișează, ascunde sau trage orice casetă</translation>
-    </message>
-    <message id="Customize Today…">
-        <source></source>
-        <translation>Personalizează Astăzi…</translation>
-    </message>
-    <message id="Customize Today (%n hidden)…" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Personalizează Astăzi (%n ascuns)…</numerusform>
-            <numerusform>Personalizează Astăzi (%n ascunse)…</numerusform>
-            <numerusform>Personalizează Astăzi (%n de ascunse)…</numerusform>
-        </translation>
-    </message>
-    <message id="Customize Today">
-        <source></source>
-        <translation>Personalizează Astăzi</translation>
-    </message>
-    <message id="Reset">
-        <source></source>
-        <translation>Resetează</translation>
-    </message>
-    <message id="Show">
-        <source></source>
-        <translation>Afișează</translation>
-    </message>
-    <message id="Hide">
-        <source></source>
-        <translation>Ascunde</translation>
-    </message>
-    <message id="Show %@">
-        <source></source>
-        <translation>Afișează %@</translation>
-    </message>
-    <message id="Hide %@">
-        <source></source>
-        <translation>Ascunde %@</translation>
-    </message>
-    <message id="Hide this box. Bring it back with Customize.">
-        <source></source>
-        <translation>Ascunde această casetă. O poți readuce din Personalizează.</translation>
     <message id="JUMP TO">
         <source></source>
         <translation>SALT LA</translation>
@@ -7983,6 +7936,54 @@
     <message id="Finish one of your 3 things">
         <source></source>
         <translation>Termină unul dintre cele 3 lucruri</translation>
+    </message>
+    <message id="Your day">
+        <source></source>
+        <translation>Ziua ta</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Afișează, ascunde sau trage orice casetă</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Personalizează Astăzi…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Personalizează Astăzi (%n ascuns)…</numerusform>
+            <numerusform>Personalizează Astăzi (%n ascunse)…</numerusform>
+            <numerusform>Personalizează Astăzi (%n de ascunse)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Personalizează Astăzi</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Resetează</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Afișează</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Ascunde</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>Afișează %@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>Ascunde %@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Ascunde această casetă. O poți readuce din Personalizează.</translation>
     </message>
 </context>
 </TS>

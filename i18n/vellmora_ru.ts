@@ -7729,53 +7729,6 @@
         <source></source>
         <translation>Исправить сейчас</translation>
     </message>
-    <message id="Your day">
-        <source></source>
-        <translation>Ваш день</translation>
-    </message>
-    <message id="Show, hide or drag any box">
-        <source></source>
-        <translation>Показывайте, скрывайте или перетаскивайте любой блок</translation>
-    </message>
-    <message id="Customize Today…">
-        <source></source>
-        <translation>Настроить «Сегодня»…</translation>
-    </message>
-    <message id="Customize Today (%n hidden)…" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Настроить «Сегодня» (скрыто: %n)…</numerusform>
-            <numerusform>Настроить «Сегодня» (скрыто: %n)…</numerusform>
-            <numerusform>Настроить «Сегодня» (скрыто: %n)…</numerusform>
-        </translation>
-    </message>
-    <message id="Customize Today">
-        <source></source>
-        <translation>Настроить «Сегодня»</translation>
-    </message>
-    <message id="Reset">
-        <source></source>
-        <translation>Сбросить</translation>
-    </message>
-    <message id="Show">
-        <source></source>
-        <translation>Показать</translation>
-    </message>
-    <message id="Hide">
-        <source></source>
-        <translation>Скрыть</translation>
-    </message>
-    <message id="Show %@">
-        <source></source>
-        <translation>Показать: %@</translation>
-    </message>
-    <message id="Hide %@">
-        <source></source>
-        <translation>Скрыть: %@</translation>
-    </message>
-    <message id="Hide this box. Bring it back with Customize.">
-        <source></source>
-        <translation>Скрыть этот блок. Вернуть его можно через «Настроить».</translation>
     <message id="JUMP TO">
         <source></source>
         <translation>ПЕРЕЙТИ</translation>
@@ -7983,6 +7936,54 @@
     <message id="Finish one of your 3 things">
         <source></source>
         <translation>Закончите одно из трёх дел</translation>
+    </message>
+    <message id="Your day">
+        <source></source>
+        <translation>Ваш день</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Показывайте, скрывайте или перетаскивайте любой блок</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Настроить «Сегодня»…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Настроить «Сегодня» (скрыто: %n)…</numerusform>
+            <numerusform>Настроить «Сегодня» (скрыто: %n)…</numerusform>
+            <numerusform>Настроить «Сегодня» (скрыто: %n)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Настроить «Сегодня»</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Сбросить</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Показать</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Скрыть</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>Показать: %@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>Скрыть: %@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Скрыть этот блок. Вернуть его можно через «Настроить».</translation>
     </message>
 </context>
 </TS>

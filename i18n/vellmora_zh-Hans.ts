@@ -7707,51 +7707,6 @@
         <source></source>
         <translation>立即解决</translation>
     </message>
-    <message id="Your day">
-        <source></source>
-        <translation>你的一天</translation>
-    </message>
-    <message id="Show, hide or drag any box">
-        <source></source>
-        <translation>显示、隐藏或拖动任意方框</translation>
-    </message>
-    <message id="Customize Today…">
-        <source></source>
-        <translation>自定义今天…</translation>
-    </message>
-    <message id="Customize Today (%n hidden)…" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>自定义今天（已隐藏 %n 个）…</numerusform>
-        </translation>
-    </message>
-    <message id="Customize Today">
-        <source></source>
-        <translation>自定义今天</translation>
-    </message>
-    <message id="Reset">
-        <source></source>
-        <translation>重置</translation>
-    </message>
-    <message id="Show">
-        <source></source>
-        <translation>显示</translation>
-    </message>
-    <message id="Hide">
-        <source></source>
-        <translation>隐藏</translation>
-    </message>
-    <message id="Show %@">
-        <source></source>
-        <translation>显示%@</translation>
-    </message>
-    <message id="Hide %@">
-        <source></source>
-        <translation>隐藏%@</translation>
-    </message>
-    <message id="Hide this box. Bring it back with Customize.">
-        <source></source>
-        <translation>隐藏此方框。可通过“自定义”恢复。</translation>
     <message id="JUMP TO">
         <source></source>
         <translation>跳转到</translation>
@@ -7955,6 +7910,52 @@
     <message id="Finish one of your 3 things">
         <source></source>
         <translation>完成三件事中的一件</translation>
+    </message>
+    <message id="Your day">
+        <source></source>
+        <translation>你的一天</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>显示、隐藏或拖动任意方框</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>自定义今天…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>自定义今天（已隐藏 %n 个）…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>自定义今天</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>重置</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>显示</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>隐藏</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>显示%@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>隐藏%@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>隐藏此方框。可通过“自定义”恢复。</translation>
     </message>
 </context>
 </TS>
