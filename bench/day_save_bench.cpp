@@ -2,6 +2,7 @@
 // own work: encoding and handing over the four values) and into the SQLite settings database. For reference it
 // also times encoding the day records through a QJsonObject tree and QJsonDocument, the way they were saved
 // before, and says whether both ways give the same bytes.
+#include "BenchRecords.h"
 #include "EssenceLedger.h"
 #include "Json.h"
 #include "TodayStore.h"
@@ -22,44 +23,8 @@
 
 namespace {
 
-QString words(int count, const QString &seed)
-{
-    QStringList list;
-    for (int i = 0; i < count; ++i)
-        list.append(seed + QString::number(i));
-    return list.join(QLatin1Char(' '));
-}
-
-TodayDay fullDay(int n)
-{
-    TodayDay day;
-    day.am = words(30, QStringLiteral("morning"));
-    day.pm = words(30, QStringLiteral("evening"));
-    for (int i = 0; i < 3; ++i)
-        day.tasks[i] = {words(6, QStringLiteral("task")), i != n % 3};
-    for (int i = 0; i < 3; ++i)
-        day.gratitude[i] = words(8, QStringLiteral("thanks"));
-    day.checkin = TodayDay::Checkin{{QStringLiteral("stability"), 3},
-                                    {QStringLiteral("execution"), 4},
-                                    {QStringLiteral("regulation"), 2},
-                                    {QStringLiteral("closure"), 5}};
-    day.redirectsChosen = n % 4;
-    day.blocksHeld = n % 3;
-    day.authenticity = 4;
-    QStringList answers;
-    for (int i = 0; i < 9; ++i)
-        answers.append(words(15, QStringLiteral("answer")));
-    day.amAnswers = answers;
-    day.pmAnswers = answers;
-    day.alive = words(10, QStringLiteral("alive"));
-    day.practices = QStringList{QStringLiteral("pray"), QStringLiteral("breathe"), QStringLiteral("habit")};
-    day.intention = words(8, QStringLiteral("intention"));
-    day.intentionServes = words(6, QStringLiteral("serves"));
-    day.outcome = QStringLiteral("half");
-    day.outcomeWhy = words(12, QStringLiteral("because"));
-    day.forTheWork = true;
-    return day;
-}
+using BenchRecords::fullDay;
+using BenchRecords::words;
 
 // Milliseconds of each of the runs, sorted.
 QList<double> timeSaves(Defaults &defaults, int runs)

@@ -6,6 +6,7 @@
 #include "DesignSystem.h"
 #include "EssenceLedger.h"
 #include "FakeMotionSettings.h"
+#include "BenchRecords.h"
 #include "HabitStore.h"
 #include "HabitsPageModel.h"
 #include "HomeScene.h"
@@ -26,35 +27,7 @@
 
 namespace {
 
-// 20 habits over the four parts, targets 1 to 3, some due on weekdays only; each met on about two days in three of
-// the last 366.
-void storeHabits(MemoryDefaults &defaults, const QDate &today)
-{
-    QJsonArray habits;
-    QJsonObject log;
-    const char *parts[] = {"morning", "afternoon", "evening", "anytime"};
-    for (int n = 0; n < 20; ++n) {
-        const QString id = QStringLiteral("00000000-0000-4000-8000-0000000000%1").arg(n, 2, 10, QLatin1Char('0'));
-        const int target = 1 + n % 3;
-        habits.append(QJsonObject{
-            {QStringLiteral("id"), id},
-            {QStringLiteral("name"), QStringLiteral("Habit %1").arg(n + 1)},
-            {QStringLiteral("symbol"), QStringLiteral("checkmark.circle")},
-            {QStringLiteral("target"), target},
-            {QStringLiteral("days"), n % 4 == 3 ? QJsonArray{2, 3, 4, 5, 6} : QJsonArray{1, 2, 3, 4, 5, 6, 7}},
-            {QStringLiteral("part"), QString::fromLatin1(parts[n % 4])}});
-        for (int back = 0; back <= HabitStore::keptDays; ++back) {
-            if ((back + n) % 3 == 0)
-                continue;
-            const QString day = TodayStore::dayKey(today.addDays(-back));
-            QJsonObject counts = log.value(day).toObject();
-            counts.insert(id, target);
-            log.insert(day, counts);
-        }
-    }
-    defaults.setData(QStringLiteral("habitsV1"), QJsonDocument(habits).toJson(QJsonDocument::Compact));
-    defaults.setData(QStringLiteral("habitLogV1"), QJsonDocument(log).toJson(QJsonDocument::Compact));
-}
+using BenchRecords::storeHabits;
 
 double milliseconds(const QElapsedTimer &timer)
 {

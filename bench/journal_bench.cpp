@@ -16,6 +16,8 @@
 #include "JournalPageModel.h"
 #include "MemoryDefaults.h"
 #include "PageBench.h"
+#include "PageBenchRig.h"
+#include "QuietJournal.h"
 #include "RecordingBrowserOpener.h"
 #include "ReflectionActions.h"
 #include "RequestAuthoriser.h"
@@ -41,25 +43,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Silent : SpeechOutput
-{
-    void speak(const QString &, std::function<void()>) override {}
-    void stop() override {}
-};
-
-struct NoReply : ReflectionActions
-{
-    QCoro::Task<ReflectResult> reflect(bool, QList<QuestionAnswer>, int, int, bool) override
-    {
-        co_return ReflectResult::failure(QString());
-    }
-};
-
-double milliseconds(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 QJsonObject benchGuide(int i)
 {
@@ -97,17 +80,13 @@ int main(int argc, char **argv)
 {
     PageBenchApplication app(argc, argv);
 
-    TempHome home;
-    SystemClock clock;
-    SqliteDefaults defaults(home.paths().settingsDatabase());
-    FakeMotionSettings motion;
-    DesignSystem design(defaults, motion);
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    if (const std::optional<QString> error = drawHomeScene(engine)) {
-        std::fprintf(stderr, "%s\n", qPrintable(*error));
+    PageBenchRig rig;
+    TempHome &home = rig.home;
+    SystemClock &clock = rig.clock;
+    SqliteDefaults &defaults = rig.defaults;
+    QQmlEngine &engine = rig.engine;
+    if (!rig.drawHome())
         return 1;
-    }
 
     // A year of answers: three guides, both halves, three questions each, every day.
     QJsonObject year;
@@ -136,7 +115,7 @@ int main(int argc, char **argv)
             QElapsedTimer timer;
             timer.start();
             guides.setAnswer(u"quiet-workshop"_s, false, 0, typed);
-            writes.push_back(milliseconds(timer));
+            writes.push_back(benchMilliseconds(timer));
         }
         std::sort(writes.begin(), writes.end());
         std::printf("answer_write_ms=%.2f\n", writes[writes.size() / 2]);
@@ -165,7 +144,7 @@ int main(int argc, char **argv)
                          static_cast<long long>(guides.catalog().size()));
             return 1;
         }
-        std::printf("catalog_ms=%.1f\n", milliseconds(timer));
+        std::printf("catalog_ms=%.1f\n", benchMilliseconds(timer));
     }
 
     {
@@ -182,23 +161,18 @@ int main(int argc, char **argv)
         stored.remove(TodayStore::dayKey(today));
         defaults.setData(u"todayDays"_s, QJsonDocument(stored).toJson(QJsonDocument::Compact));
         TodayStore past(defaults, clock, home.paths(), essence);
-        Silent speech;
-        NoReply reflection;
+        QuietJournal journal;
         QQuickWindow window;
         window.resize(1000, 1100);
         QElapsedTimer timer;
         timer.start();
-        JournalPageModel page({past, guides, clock,
-                               [&](bool evening) {
-                                   return std::make_unique<JournalCard>(
-                                       evening, JournalCard::Services{past, reflection, speech, clock, {}, {}, {}, {}});
-                               },
-                               u"en_US"_s});
+        JournalPageModel page(
+            {past, guides, clock, [&](bool evening) { return journal.card(evening, past, clock); }, u"en_US"_s});
         const std::unique_ptr<QObject> view =
             showPage(engine, window, QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/Today/JournalPage.qml"_s), &page);
         if (!view)
             return 1;
-        std::printf("journal_first_frame_ms=%.1f past_days=%lld\n", milliseconds(timer),
+        std::printf("journal_first_frame_ms=%.1f past_days=%lld\n", benchMilliseconds(timer),
                     static_cast<long long>(page.pastDays().size()));
     }
     return 0;

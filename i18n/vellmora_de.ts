@@ -7924,6 +7924,122 @@
         <source></source>
         <translation>Erledige eins deiner 3 Dinge</translation>
     </message>
+    <message id="%lld of 3 done">
+        <source></source>
+        <translation>%lld von 3 erledigt</translation>
+    </message>
+    <message id="3 things">
+        <source></source>
+        <translation>3 Dinge</translation>
+    </message>
+    <message id="A full day.">
+        <source></source>
+        <translation>Ein erfüllter Tag.</translation>
+    </message>
+    <message id="A minute for yourself">
+        <source></source>
+        <translation>Eine Minute für dich</translation>
+    </message>
+    <message id="CHECK IN">
+        <source></source>
+        <translation>CHECK-IN</translation>
+    </message>
+    <message id="Check in to see today&apos;s Ridid">
+        <source></source>
+        <translation>Mach einen Check-in, um den heutigen Ridid zu sehen</translation>
+    </message>
+    <message id="Day streak">
+        <source></source>
+        <translation>Tagesserie</translation>
+    </message>
+    <message id="Day streak, kept today">
+        <source></source>
+        <translation>Tagesserie, heute gehalten</translation>
+    </message>
+    <message id="Essence, %lld%% balanced">
+        <source></source>
+        <translation>Essenz, zu %lld %% ausgeglichen</translation>
+    </message>
+    <message id="Every part of today is done.">
+        <source></source>
+        <translation>Alles, was heute dazugehört, ist erledigt.</translation>
+    </message>
+    <message id="Intention">
+        <source></source>
+        <translation>Vorsatz</translation>
+    </message>
+    <message id="Next: %@">
+        <source></source>
+        <translation>Als Nächstes: %@</translation>
+    </message>
+    <message id="Practice">
+        <source></source>
+        <translation>Praxis</translation>
+    </message>
+    <message id="Pray">
+        <source></source>
+        <translation>Beten</translation>
+    </message>
+    <message id="Pray or breathe">
+        <source></source>
+        <translation>Beten oder atmen</translation>
+    </message>
+    <message id="Ridid %lld">
+        <source></source>
+        <translation>Ridid %lld</translation>
+    </message>
+    <message id="See your Ridid line">
+        <source></source>
+        <translation>Deinen Ridid-Verlauf ansehen</translation>
+    </message>
+    <message id="Set one for today">
+        <source></source>
+        <translation>Leg einen für heute fest</translation>
+    </message>
+    <message id="Start">
+        <source></source>
+        <translation>Starten</translation>
+    </message>
+    <message id="Thing %lld">
+        <source></source>
+        <translation>Ding %lld</translation>
+    </message>
+    <message id="Today&apos;s path">
+        <source></source>
+        <translation>Dein Weg heute</translation>
+    </message>
+    <message id="· %lld OF %lld">
+        <source></source>
+        <translation>· %lld VON %lld</translation>
+    </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Guten Tag.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Guten Abend.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Werde, wer du nach deinen eigenen Worten sein willst.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>„%1“</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>– %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Ein anderer Satz</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>Alles ist ausgeblendet. Über „Anpassen“ holst du alles zurück.</translation>
+    </message>
     <message id="Your day">
         <source></source>
         <translation>Dein Tag</translation>

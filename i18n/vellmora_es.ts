@@ -7924,6 +7924,122 @@
         <source></source>
         <translation>Termina una de tus 3 cosas</translation>
     </message>
+    <message id="%lld of 3 done">
+        <source></source>
+        <translation>%lld de 3 hechas</translation>
+    </message>
+    <message id="3 things">
+        <source></source>
+        <translation>3 cosas</translation>
+    </message>
+    <message id="A full day.">
+        <source></source>
+        <translation>Un día completo.</translation>
+    </message>
+    <message id="A minute for yourself">
+        <source></source>
+        <translation>Un minuto para ti</translation>
+    </message>
+    <message id="CHECK IN">
+        <source></source>
+        <translation>REGISTRAR</translation>
+    </message>
+    <message id="Check in to see today&apos;s Ridid">
+        <source></source>
+        <translation>Haz tu check-in para ver el Ridid de hoy</translation>
+    </message>
+    <message id="Day streak">
+        <source></source>
+        <translation>Racha de días</translation>
+    </message>
+    <message id="Day streak, kept today">
+        <source></source>
+        <translation>Racha de días, mantenida hoy</translation>
+    </message>
+    <message id="Essence, %lld%% balanced">
+        <source></source>
+        <translation>Esencia, %lld %% equilibrada</translation>
+    </message>
+    <message id="Every part of today is done.">
+        <source></source>
+        <translation>Cada parte de hoy está hecha.</translation>
+    </message>
+    <message id="Intention">
+        <source></source>
+        <translation>Intención</translation>
+    </message>
+    <message id="Next: %@">
+        <source></source>
+        <translation>Siguiente: %@</translation>
+    </message>
+    <message id="Practice">
+        <source></source>
+        <translation>Práctica</translation>
+    </message>
+    <message id="Pray">
+        <source></source>
+        <translation>Orar</translation>
+    </message>
+    <message id="Pray or breathe">
+        <source></source>
+        <translation>Ora o respira</translation>
+    </message>
+    <message id="Ridid %lld">
+        <source></source>
+        <translation>Ridid %lld</translation>
+    </message>
+    <message id="See your Ridid line">
+        <source></source>
+        <translation>Ver tu línea de Ridid</translation>
+    </message>
+    <message id="Set one for today">
+        <source></source>
+        <translation>Fija una para hoy</translation>
+    </message>
+    <message id="Start">
+        <source></source>
+        <translation>Empezar</translation>
+    </message>
+    <message id="Thing %lld">
+        <source></source>
+        <translation>Cosa %lld</translation>
+    </message>
+    <message id="Today&apos;s path">
+        <source></source>
+        <translation>El camino de hoy</translation>
+    </message>
+    <message id="· %lld OF %lld">
+        <source></source>
+        <translation>· %lld DE %lld</translation>
+    </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Buenas tardes.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Buenas noches.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Conviértete en quien sigues diciendo que quieres ser.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>«%1»</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Otra frase</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>Todo está oculto. Con Personalizar puedes recuperar cualquier cosa.</translation>
+    </message>
     <message id="Your day">
         <source></source>
         <translation>Tu día</translation>

@@ -7924,6 +7924,122 @@
         <source></source>
         <translation>Termine l’une de tes 3 choses</translation>
     </message>
+    <message id="%lld of 3 done">
+        <source></source>
+        <translation>%lld sur 3 faites</translation>
+    </message>
+    <message id="3 things">
+        <source></source>
+        <translation>3 choses</translation>
+    </message>
+    <message id="A full day.">
+        <source></source>
+        <translation>Une journée complète.</translation>
+    </message>
+    <message id="A minute for yourself">
+        <source></source>
+        <translation>Une minute pour vous</translation>
+    </message>
+    <message id="CHECK IN">
+        <source></source>
+        <translation>CHECK-IN</translation>
+    </message>
+    <message id="Check in to see today&apos;s Ridid">
+        <source></source>
+        <translation>Faites votre check-in pour voir le Ridid du jour</translation>
+    </message>
+    <message id="Day streak">
+        <source></source>
+        <translation>Série de jours</translation>
+    </message>
+    <message id="Day streak, kept today">
+        <source></source>
+        <translation>Série de jours, tenue aujourd'hui</translation>
+    </message>
+    <message id="Essence, %lld%% balanced">
+        <source></source>
+        <translation>Essence, équilibrée à %lld %%</translation>
+    </message>
+    <message id="Every part of today is done.">
+        <source></source>
+        <translation>Chaque partie de la journée est faite.</translation>
+    </message>
+    <message id="Intention">
+        <source></source>
+        <translation>Intention</translation>
+    </message>
+    <message id="Next: %@">
+        <source></source>
+        <translation>Ensuite : %@</translation>
+    </message>
+    <message id="Practice">
+        <source></source>
+        <translation>Pratique</translation>
+    </message>
+    <message id="Pray">
+        <source></source>
+        <translation>Prier</translation>
+    </message>
+    <message id="Pray or breathe">
+        <source></source>
+        <translation>Priez ou respirez</translation>
+    </message>
+    <message id="Ridid %lld">
+        <source></source>
+        <translation>Ridid %lld</translation>
+    </message>
+    <message id="See your Ridid line">
+        <source></source>
+        <translation>Voir votre courbe Ridid</translation>
+    </message>
+    <message id="Set one for today">
+        <source></source>
+        <translation>Fixez-en une pour aujourd'hui</translation>
+    </message>
+    <message id="Start">
+        <source></source>
+        <translation>Commencer</translation>
+    </message>
+    <message id="Thing %lld">
+        <source></source>
+        <translation>Chose %lld</translation>
+    </message>
+    <message id="Today&apos;s path">
+        <source></source>
+        <translation>Le chemin du jour</translation>
+    </message>
+    <message id="· %lld OF %lld">
+        <source></source>
+        <translation>· %lld SUR %lld</translation>
+    </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Bon après-midi.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Bonsoir.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Devenez qui vous dites sans cesse vouloir être.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>« %1 »</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Une autre citation</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>Tout est masqué. Personnaliser permet de tout rétablir.</translation>
+    </message>
     <message id="Your day">
         <source></source>
         <translation>Votre journée</translation>

@@ -7924,6 +7924,122 @@
         <source></source>
         <translation>अपनी 3 चीज़ों में से एक पूरी करें</translation>
     </message>
+    <message id="%lld of 3 done">
+        <source></source>
+        <translation>3 में से %lld पूरी</translation>
+    </message>
+    <message id="3 things">
+        <source></source>
+        <translation>3 चीज़ें</translation>
+    </message>
+    <message id="A full day.">
+        <source></source>
+        <translation>एक पूरा दिन।</translation>
+    </message>
+    <message id="A minute for yourself">
+        <source></source>
+        <translation>एक मिनट अपने लिए</translation>
+    </message>
+    <message id="CHECK IN">
+        <source></source>
+        <translation>चेक-इन करें</translation>
+    </message>
+    <message id="Check in to see today&apos;s Ridid">
+        <source></source>
+        <translation>आज का Ridid देखने के लिए चेक-इन करें</translation>
+    </message>
+    <message id="Day streak">
+        <source></source>
+        <translation>दिनों की लय</translation>
+    </message>
+    <message id="Day streak, kept today">
+        <source></source>
+        <translation>दिनों की लय, आज भी बनी रही</translation>
+    </message>
+    <message id="Essence, %lld%% balanced">
+        <source></source>
+        <translation>Essence, %lld%% संतुलित</translation>
+    </message>
+    <message id="Every part of today is done.">
+        <source></source>
+        <translation>आज का हर हिस्सा पूरा हो गया।</translation>
+    </message>
+    <message id="Intention">
+        <source></source>
+        <translation>संकल्प</translation>
+    </message>
+    <message id="Next: %@">
+        <source></source>
+        <translation>अगला: %@</translation>
+    </message>
+    <message id="Practice">
+        <source></source>
+        <translation>अभ्यास</translation>
+    </message>
+    <message id="Pray">
+        <source></source>
+        <translation>प्रार्थना करें</translation>
+    </message>
+    <message id="Pray or breathe">
+        <source></source>
+        <translation>प्रार्थना करें या साँस लें</translation>
+    </message>
+    <message id="Ridid %lld">
+        <source></source>
+        <translation>Ridid %lld</translation>
+    </message>
+    <message id="See your Ridid line">
+        <source></source>
+        <translation>अपनी Ridid रेखा देखें</translation>
+    </message>
+    <message id="Set one for today">
+        <source></source>
+        <translation>आज के लिए एक तय करें</translation>
+    </message>
+    <message id="Start">
+        <source></source>
+        <translation>शुरू करें</translation>
+    </message>
+    <message id="Thing %lld">
+        <source></source>
+        <translation>चीज़ %lld</translation>
+    </message>
+    <message id="Today&apos;s path">
+        <source></source>
+        <translation>आज की राह</translation>
+    </message>
+    <message id="· %lld OF %lld">
+        <source></source>
+        <translation>· %2$lld में से %1$lld</translation>
+    </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>शुभ दोपहर।</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>शुभ संध्या।</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>वह बनें जो आप बार-बार कहते हैं कि बनना चाहते हैं।</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>“%1”</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>दूसरी पंक्ति</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>सब कुछ छिपा है। अनुकूलित करें से इसमें से कुछ भी वापस लाएँ।</translation>
+    </message>
     <message id="Your day">
         <source></source>
         <translation>आपका दिन</translation>

@@ -7924,6 +7924,122 @@
         <source></source>
         <translation>Completa una delle tue 3 cose</translation>
     </message>
+    <message id="%lld of 3 done">
+        <source></source>
+        <translation>%lld su 3 fatte</translation>
+    </message>
+    <message id="3 things">
+        <source></source>
+        <translation>3 cose</translation>
+    </message>
+    <message id="A full day.">
+        <source></source>
+        <translation>Una giornata piena.</translation>
+    </message>
+    <message id="A minute for yourself">
+        <source></source>
+        <translation>Un minuto per te</translation>
+    </message>
+    <message id="CHECK IN">
+        <source></source>
+        <translation>CHECK-IN</translation>
+    </message>
+    <message id="Check in to see today&apos;s Ridid">
+        <source></source>
+        <translation>Fai il check-in per vedere il Ridid di oggi</translation>
+    </message>
+    <message id="Day streak">
+        <source></source>
+        <translation>Serie di giorni</translation>
+    </message>
+    <message id="Day streak, kept today">
+        <source></source>
+        <translation>Serie di giorni, mantenuta oggi</translation>
+    </message>
+    <message id="Essence, %lld%% balanced">
+        <source></source>
+        <translation>Essenza, equilibrata al %lld%%</translation>
+    </message>
+    <message id="Every part of today is done.">
+        <source></source>
+        <translation>Ogni parte di oggi è fatta.</translation>
+    </message>
+    <message id="Intention">
+        <source></source>
+        <translation>Intenzione</translation>
+    </message>
+    <message id="Next: %@">
+        <source></source>
+        <translation>Prossimo: %@</translation>
+    </message>
+    <message id="Practice">
+        <source></source>
+        <translation>Pratica</translation>
+    </message>
+    <message id="Pray">
+        <source></source>
+        <translation>Prega</translation>
+    </message>
+    <message id="Pray or breathe">
+        <source></source>
+        <translation>Prega o respira</translation>
+    </message>
+    <message id="Ridid %lld">
+        <source></source>
+        <translation>Ridid %lld</translation>
+    </message>
+    <message id="See your Ridid line">
+        <source></source>
+        <translation>Vedi la tua linea Ridid</translation>
+    </message>
+    <message id="Set one for today">
+        <source></source>
+        <translation>Impostane una per oggi</translation>
+    </message>
+    <message id="Start">
+        <source></source>
+        <translation>Inizia</translation>
+    </message>
+    <message id="Thing %lld">
+        <source></source>
+        <translation>Cosa %lld</translation>
+    </message>
+    <message id="Today&apos;s path">
+        <source></source>
+        <translation>Il percorso di oggi</translation>
+    </message>
+    <message id="· %lld OF %lld">
+        <source></source>
+        <translation>· %lld DI %lld</translation>
+    </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Buon pomeriggio.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Buonasera.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Diventa chi continui a dire di voler essere.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>«%1»</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Un'altra frase</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>È tutto nascosto. Con Personalizza puoi riportare qualsiasi elemento.</translation>
+    </message>
     <message id="Your day">
         <source></source>
         <translation>La tua giornata</translation>

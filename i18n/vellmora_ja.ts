@@ -7911,6 +7911,122 @@
         <source></source>
         <translation>3つのことのうち1つを終える</translation>
     </message>
+    <message id="%lld of 3 done">
+        <source></source>
+        <translation>3つ中 %lld つ完了</translation>
+    </message>
+    <message id="3 things">
+        <source></source>
+        <translation>3つのこと</translation>
+    </message>
+    <message id="A full day.">
+        <source></source>
+        <translation>満ちた一日。</translation>
+    </message>
+    <message id="A minute for yourself">
+        <source></source>
+        <translation>自分のための1分</translation>
+    </message>
+    <message id="CHECK IN">
+        <source></source>
+        <translation>チェックイン</translation>
+    </message>
+    <message id="Check in to see today&apos;s Ridid">
+        <source></source>
+        <translation>チェックインして今日のRididを見る</translation>
+    </message>
+    <message id="Day streak">
+        <source></source>
+        <translation>連続日数</translation>
+    </message>
+    <message id="Day streak, kept today">
+        <source></source>
+        <translation>連続日数、今日も継続</translation>
+    </message>
+    <message id="Essence, %lld%% balanced">
+        <source></source>
+        <translation>エッセンス、バランス %lld%%</translation>
+    </message>
+    <message id="Every part of today is done.">
+        <source></source>
+        <translation>今日のすべてが終わりました。</translation>
+    </message>
+    <message id="Intention">
+        <source></source>
+        <translation>意図</translation>
+    </message>
+    <message id="Next: %@">
+        <source></source>
+        <translation>次：%@</translation>
+    </message>
+    <message id="Practice">
+        <source></source>
+        <translation>実践</translation>
+    </message>
+    <message id="Pray">
+        <source></source>
+        <translation>祈る</translation>
+    </message>
+    <message id="Pray or breathe">
+        <source></source>
+        <translation>祈るか、呼吸する</translation>
+    </message>
+    <message id="Ridid %lld">
+        <source></source>
+        <translation>Ridid %lld</translation>
+    </message>
+    <message id="See your Ridid line">
+        <source></source>
+        <translation>Ridid の推移を見る</translation>
+    </message>
+    <message id="Set one for today">
+        <source></source>
+        <translation>今日の意図を決める</translation>
+    </message>
+    <message id="Start">
+        <source></source>
+        <translation>始める</translation>
+    </message>
+    <message id="Thing %lld">
+        <source></source>
+        <translation>こと %lld</translation>
+    </message>
+    <message id="Today&apos;s path">
+        <source></source>
+        <translation>今日の道のり</translation>
+    </message>
+    <message id="· %lld OF %lld">
+        <source></source>
+        <translation>· %2$lld 中 %1$lld</translation>
+    </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>こんにちは。</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>こんばんは。</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>なりたいと言い続けている自分になろう。</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>「%1」</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>—— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>別の一文</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>すべて非表示です。カスタマイズからいつでも戻せます。</translation>
+    </message>
     <message id="Your day">
         <source></source>
         <translation>あなたの一日</translation>

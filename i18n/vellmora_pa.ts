@@ -7924,6 +7924,122 @@
         <source></source>
         <translation>ਆਪਣੀਆਂ 3 ਚੀਜ਼ਾਂ ਵਿੱਚੋਂ ਇੱਕ ਪੂਰੀ ਕਰੋ</translation>
     </message>
+    <message id="%lld of 3 done">
+        <source></source>
+        <translation>3 ਵਿੱਚੋਂ %lld ਪੂਰੀਆਂ</translation>
+    </message>
+    <message id="3 things">
+        <source></source>
+        <translation>3 ਗੱਲਾਂ</translation>
+    </message>
+    <message id="A full day.">
+        <source></source>
+        <translation>ਇੱਕ ਪੂਰਾ ਦਿਨ।</translation>
+    </message>
+    <message id="A minute for yourself">
+        <source></source>
+        <translation>ਇੱਕ ਮਿੰਟ ਆਪਣੇ ਲਈ</translation>
+    </message>
+    <message id="CHECK IN">
+        <source></source>
+        <translation>ਚੈੱਕ-ਇਨ ਕਰੋ</translation>
+    </message>
+    <message id="Check in to see today&apos;s Ridid">
+        <source></source>
+        <translation>ਅੱਜ ਦਾ Ridid ਵੇਖਣ ਲਈ ਚੈੱਕ-ਇਨ ਕਰੋ</translation>
+    </message>
+    <message id="Day streak">
+        <source></source>
+        <translation>ਦਿਨਾਂ ਦੀ ਲੜੀ</translation>
+    </message>
+    <message id="Day streak, kept today">
+        <source></source>
+        <translation>ਦਿਨਾਂ ਦੀ ਲੜੀ, ਅੱਜ ਵੀ ਕਾਇਮ</translation>
+    </message>
+    <message id="Essence, %lld%% balanced">
+        <source></source>
+        <translation>Essence, %lld%% ਸੰਤੁਲਿਤ</translation>
+    </message>
+    <message id="Every part of today is done.">
+        <source></source>
+        <translation>ਅੱਜ ਦਾ ਹਰ ਹਿੱਸਾ ਪੂਰਾ ਹੋ ਗਿਆ।</translation>
+    </message>
+    <message id="Intention">
+        <source></source>
+        <translation>ਸੰਕਲਪ</translation>
+    </message>
+    <message id="Next: %@">
+        <source></source>
+        <translation>ਅਗਲਾ: %@</translation>
+    </message>
+    <message id="Practice">
+        <source></source>
+        <translation>ਅਭਿਆਸ</translation>
+    </message>
+    <message id="Pray">
+        <source></source>
+        <translation>ਅਰਦਾਸ ਕਰੋ</translation>
+    </message>
+    <message id="Pray or breathe">
+        <source></source>
+        <translation>ਅਰਦਾਸ ਕਰੋ ਜਾਂ ਸਾਹ ਲਓ</translation>
+    </message>
+    <message id="Ridid %lld">
+        <source></source>
+        <translation>Ridid %lld</translation>
+    </message>
+    <message id="See your Ridid line">
+        <source></source>
+        <translation>ਆਪਣੀ Ridid ਰੇਖਾ ਵੇਖੋ</translation>
+    </message>
+    <message id="Set one for today">
+        <source></source>
+        <translation>ਅੱਜ ਲਈ ਇੱਕ ਤੈਅ ਕਰੋ</translation>
+    </message>
+    <message id="Start">
+        <source></source>
+        <translation>ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Thing %lld">
+        <source></source>
+        <translation>ਗੱਲ %lld</translation>
+    </message>
+    <message id="Today&apos;s path">
+        <source></source>
+        <translation>ਅੱਜ ਦਾ ਰਾਹ</translation>
+    </message>
+    <message id="· %lld OF %lld">
+        <source></source>
+        <translation>· %2$lld ਵਿੱਚੋਂ %1$lld</translation>
+    </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>ਸ਼ੁਭ ਦੁਪਹਿਰ।</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>ਸ਼ੁਭ ਸ਼ਾਮ।</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>ਉਹ ਬਣੋ ਜੋ ਤੁਸੀਂ ਵਾਰ-ਵਾਰ ਕਹਿੰਦੇ ਹੋ ਕਿ ਬਣਨਾ ਚਾਹੁੰਦੇ ਹੋ।</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>“%1”</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>ਹੋਰ ਪੰਕਤੀ</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>ਸਭ ਕੁਝ ਲੁਕਿਆ ਹੋਇਆ ਹੈ। ਅਨੁਕੂਲਿਤ ਕਰੋ ਨਾਲ ਇਸ ਵਿੱਚੋਂ ਕੁਝ ਵੀ ਵਾਪਸ ਲਿਆਓ।</translation>
+    </message>
     <message id="Your day">
         <source></source>
         <translation>ਤੁਹਾਡਾ ਦਿਨ</translation>

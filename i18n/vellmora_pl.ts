@@ -7937,6 +7937,122 @@
         <source></source>
         <translation>Dokończ jedną z 3 rzeczy</translation>
     </message>
+    <message id="%lld of 3 done">
+        <source></source>
+        <translation>%lld z 3 zrobione</translation>
+    </message>
+    <message id="3 things">
+        <source></source>
+        <translation>3 rzeczy</translation>
+    </message>
+    <message id="A full day.">
+        <source></source>
+        <translation>Pełny dzień.</translation>
+    </message>
+    <message id="A minute for yourself">
+        <source></source>
+        <translation>Minuta dla siebie</translation>
+    </message>
+    <message id="CHECK IN">
+        <source></source>
+        <translation>CHECK-IN</translation>
+    </message>
+    <message id="Check in to see today&apos;s Ridid">
+        <source></source>
+        <translation>Zrób check-in, aby zobaczyć dzisiejszy Ridid</translation>
+    </message>
+    <message id="Day streak">
+        <source></source>
+        <translation>Seria dni</translation>
+    </message>
+    <message id="Day streak, kept today">
+        <source></source>
+        <translation>Seria dni, podtrzymana dziś</translation>
+    </message>
+    <message id="Essence, %lld%% balanced">
+        <source></source>
+        <translation>Esencja, zrównoważona w %lld%%</translation>
+    </message>
+    <message id="Every part of today is done.">
+        <source></source>
+        <translation>Każda część dzisiejszego dnia jest zrobiona.</translation>
+    </message>
+    <message id="Intention">
+        <source></source>
+        <translation>Intencja</translation>
+    </message>
+    <message id="Next: %@">
+        <source></source>
+        <translation>Dalej: %@</translation>
+    </message>
+    <message id="Practice">
+        <source></source>
+        <translation>Praktyka</translation>
+    </message>
+    <message id="Pray">
+        <source></source>
+        <translation>Módl się</translation>
+    </message>
+    <message id="Pray or breathe">
+        <source></source>
+        <translation>Pomódl się lub pooddychaj</translation>
+    </message>
+    <message id="Ridid %lld">
+        <source></source>
+        <translation>Ridid %lld</translation>
+    </message>
+    <message id="See your Ridid line">
+        <source></source>
+        <translation>Zobacz swoją linię Ridid</translation>
+    </message>
+    <message id="Set one for today">
+        <source></source>
+        <translation>Ustal jedną na dziś</translation>
+    </message>
+    <message id="Start">
+        <source></source>
+        <translation>Zacznij</translation>
+    </message>
+    <message id="Thing %lld">
+        <source></source>
+        <translation>Rzecz %lld</translation>
+    </message>
+    <message id="Today&apos;s path">
+        <source></source>
+        <translation>Dzisiejsza droga</translation>
+    </message>
+    <message id="· %lld OF %lld">
+        <source></source>
+        <translation>· %lld Z %lld</translation>
+    </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Dzień dobry.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Dobry wieczór.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Stań się tym, kim wciąż mówisz, że chcesz być.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>„%1”</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Inna myśl</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>Wszystko jest ukryte. Dostosuj przywróci dowolny element.</translation>
+    </message>
     <message id="Your day">
         <source></source>
         <translation>Twój dzień</translation>

@@ -7924,6 +7924,122 @@
         <source></source>
         <translation>Conclua uma das suas 3 coisas</translation>
     </message>
+    <message id="%lld of 3 done">
+        <source></source>
+        <translation>%lld de 3 feitas</translation>
+    </message>
+    <message id="3 things">
+        <source></source>
+        <translation>3 coisas</translation>
+    </message>
+    <message id="A full day.">
+        <source></source>
+        <translation>Um dia completo.</translation>
+    </message>
+    <message id="A minute for yourself">
+        <source></source>
+        <translation>Um minuto para você</translation>
+    </message>
+    <message id="CHECK IN">
+        <source></source>
+        <translation>CHECK-IN</translation>
+    </message>
+    <message id="Check in to see today&apos;s Ridid">
+        <source></source>
+        <translation>Faça o check-in para ver o Ridid de hoje</translation>
+    </message>
+    <message id="Day streak">
+        <source></source>
+        <translation>Sequência de dias</translation>
+    </message>
+    <message id="Day streak, kept today">
+        <source></source>
+        <translation>Sequência de dias, mantida hoje</translation>
+    </message>
+    <message id="Essence, %lld%% balanced">
+        <source></source>
+        <translation>Essência, %lld%% equilibrada</translation>
+    </message>
+    <message id="Every part of today is done.">
+        <source></source>
+        <translation>Cada parte de hoje está feita.</translation>
+    </message>
+    <message id="Intention">
+        <source></source>
+        <translation>Intenção</translation>
+    </message>
+    <message id="Next: %@">
+        <source></source>
+        <translation>Próximo: %@</translation>
+    </message>
+    <message id="Practice">
+        <source></source>
+        <translation>Prática</translation>
+    </message>
+    <message id="Pray">
+        <source></source>
+        <translation>Orar</translation>
+    </message>
+    <message id="Pray or breathe">
+        <source></source>
+        <translation>Ore ou respire</translation>
+    </message>
+    <message id="Ridid %lld">
+        <source></source>
+        <translation>Ridid %lld</translation>
+    </message>
+    <message id="See your Ridid line">
+        <source></source>
+        <translation>Ver sua linha de Ridid</translation>
+    </message>
+    <message id="Set one for today">
+        <source></source>
+        <translation>Defina uma para hoje</translation>
+    </message>
+    <message id="Start">
+        <source></source>
+        <translation>Começar</translation>
+    </message>
+    <message id="Thing %lld">
+        <source></source>
+        <translation>Coisa %lld</translation>
+    </message>
+    <message id="Today&apos;s path">
+        <source></source>
+        <translation>O caminho de hoje</translation>
+    </message>
+    <message id="· %lld OF %lld">
+        <source></source>
+        <translation>· %lld DE %lld</translation>
+    </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Boa tarde.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Boa noite.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Torne-se quem você vive dizendo que quer ser.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>“%1”</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Outra frase</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>Tudo está oculto. Em Personalizar você traz qualquer item de volta.</translation>
+    </message>
     <message id="Your day">
         <source></source>
         <translation>Seu dia</translation>

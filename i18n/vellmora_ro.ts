@@ -7937,6 +7937,122 @@
         <source></source>
         <translation>Termină unul dintre cele 3 lucruri</translation>
     </message>
+    <message id="%lld of 3 done">
+        <source></source>
+        <translation>%lld din 3 făcute</translation>
+    </message>
+    <message id="3 things">
+        <source></source>
+        <translation>3 lucruri</translation>
+    </message>
+    <message id="A full day.">
+        <source></source>
+        <translation>O zi deplină.</translation>
+    </message>
+    <message id="A minute for yourself">
+        <source></source>
+        <translation>Un minut pentru tine</translation>
+    </message>
+    <message id="CHECK IN">
+        <source></source>
+        <translation>CHECK-IN</translation>
+    </message>
+    <message id="Check in to see today&apos;s Ridid">
+        <source></source>
+        <translation>Fă check-in ca să vezi Ridid-ul de azi</translation>
+    </message>
+    <message id="Day streak">
+        <source></source>
+        <translation>Serie de zile</translation>
+    </message>
+    <message id="Day streak, kept today">
+        <source></source>
+        <translation>Serie de zile, păstrată azi</translation>
+    </message>
+    <message id="Essence, %lld%% balanced">
+        <source></source>
+        <translation>Esență, echilibrată %lld%%</translation>
+    </message>
+    <message id="Every part of today is done.">
+        <source></source>
+        <translation>Fiecare parte a zilei de azi e făcută.</translation>
+    </message>
+    <message id="Intention">
+        <source></source>
+        <translation>Intenție</translation>
+    </message>
+    <message id="Next: %@">
+        <source></source>
+        <translation>Urmează: %@</translation>
+    </message>
+    <message id="Practice">
+        <source></source>
+        <translation>Practică</translation>
+    </message>
+    <message id="Pray">
+        <source></source>
+        <translation>Roagă-te</translation>
+    </message>
+    <message id="Pray or breathe">
+        <source></source>
+        <translation>Roagă-te sau respiră</translation>
+    </message>
+    <message id="Ridid %lld">
+        <source></source>
+        <translation>Ridid %lld</translation>
+    </message>
+    <message id="See your Ridid line">
+        <source></source>
+        <translation>Vezi linia ta Ridid</translation>
+    </message>
+    <message id="Set one for today">
+        <source></source>
+        <translation>Stabilește una pentru azi</translation>
+    </message>
+    <message id="Start">
+        <source></source>
+        <translation>Începe</translation>
+    </message>
+    <message id="Thing %lld">
+        <source></source>
+        <translation>Lucrul %lld</translation>
+    </message>
+    <message id="Today&apos;s path">
+        <source></source>
+        <translation>Drumul de azi</translation>
+    </message>
+    <message id="· %lld OF %lld">
+        <source></source>
+        <translation>· %lld DIN %lld</translation>
+    </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Bună ziua.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Bună seara.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Devino cel care spui mereu că vrei să fii.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>„%1”</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Alt citat</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>Totul este ascuns. Personalizează aduce înapoi orice element.</translation>
+    </message>
     <message id="Your day">
         <source></source>
         <translation>Ziua ta</translation>

@@ -7937,6 +7937,122 @@
         <source></source>
         <translation>Закончите одно из трёх дел</translation>
     </message>
+    <message id="%lld of 3 done">
+        <source></source>
+        <translation>Сделано %lld из 3</translation>
+    </message>
+    <message id="3 things">
+        <source></source>
+        <translation>3 дела</translation>
+    </message>
+    <message id="A full day.">
+        <source></source>
+        <translation>Полный день.</translation>
+    </message>
+    <message id="A minute for yourself">
+        <source></source>
+        <translation>Минута для себя</translation>
+    </message>
+    <message id="CHECK IN">
+        <source></source>
+        <translation>ЧЕК-ИН</translation>
+    </message>
+    <message id="Check in to see today&apos;s Ridid">
+        <source></source>
+        <translation>Пройдите чек-ин, чтобы увидеть сегодняшний Ridid</translation>
+    </message>
+    <message id="Day streak">
+        <source></source>
+        <translation>Серия дней</translation>
+    </message>
+    <message id="Day streak, kept today">
+        <source></source>
+        <translation>Серия дней, сегодня сохранена</translation>
+    </message>
+    <message id="Essence, %lld%% balanced">
+        <source></source>
+        <translation>Суть, баланс %lld%%</translation>
+    </message>
+    <message id="Every part of today is done.">
+        <source></source>
+        <translation>Все части сегодняшнего дня сделаны.</translation>
+    </message>
+    <message id="Intention">
+        <source></source>
+        <translation>Намерение</translation>
+    </message>
+    <message id="Next: %@">
+        <source></source>
+        <translation>Далее: %@</translation>
+    </message>
+    <message id="Practice">
+        <source></source>
+        <translation>Практика</translation>
+    </message>
+    <message id="Pray">
+        <source></source>
+        <translation>Молитва</translation>
+    </message>
+    <message id="Pray or breathe">
+        <source></source>
+        <translation>Помолитесь или подышите</translation>
+    </message>
+    <message id="Ridid %lld">
+        <source></source>
+        <translation>Ridid %lld</translation>
+    </message>
+    <message id="See your Ridid line">
+        <source></source>
+        <translation>Посмотреть линию Ridid</translation>
+    </message>
+    <message id="Set one for today">
+        <source></source>
+        <translation>Задайте его на сегодня</translation>
+    </message>
+    <message id="Start">
+        <source></source>
+        <translation>Начать</translation>
+    </message>
+    <message id="Thing %lld">
+        <source></source>
+        <translation>Дело %lld</translation>
+    </message>
+    <message id="Today&apos;s path">
+        <source></source>
+        <translation>Путь дня</translation>
+    </message>
+    <message id="· %lld OF %lld">
+        <source></source>
+        <translation>· %lld ИЗ %lld</translation>
+    </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>Добрый день.</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>Добрый вечер.</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>Стань тем, кем ты всё время говоришь, что хочешь быть.</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>«%1»</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>Другая цитата</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>Всё скрыто. Через «Настроить» можно вернуть что угодно.</translation>
+    </message>
     <message id="Your day">
         <source></source>
         <translation>Ваш день</translation>

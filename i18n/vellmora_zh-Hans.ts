@@ -7911,6 +7911,122 @@
         <source></source>
         <translation>完成三件事中的一件</translation>
     </message>
+    <message id="%lld of 3 done">
+        <source></source>
+        <translation>已完成 %lld/3</translation>
+    </message>
+    <message id="3 things">
+        <source></source>
+        <translation>3 件事</translation>
+    </message>
+    <message id="A full day.">
+        <source></source>
+        <translation>圆满的一天。</translation>
+    </message>
+    <message id="A minute for yourself">
+        <source></source>
+        <translation>留给自己的一分钟</translation>
+    </message>
+    <message id="CHECK IN">
+        <source></source>
+        <translation>签到</translation>
+    </message>
+    <message id="Check in to see today&apos;s Ridid">
+        <source></source>
+        <translation>签到以查看今天的 Ridid</translation>
+    </message>
+    <message id="Day streak">
+        <source></source>
+        <translation>连续天数</translation>
+    </message>
+    <message id="Day streak, kept today">
+        <source></source>
+        <translation>连续天数，今天已保持</translation>
+    </message>
+    <message id="Essence, %lld%% balanced">
+        <source></source>
+        <translation>精华，平衡度 %lld%%</translation>
+    </message>
+    <message id="Every part of today is done.">
+        <source></source>
+        <translation>今天的每一部分都完成了。</translation>
+    </message>
+    <message id="Intention">
+        <source></source>
+        <translation>意图</translation>
+    </message>
+    <message id="Next: %@">
+        <source></source>
+        <translation>下一步：%@</translation>
+    </message>
+    <message id="Practice">
+        <source></source>
+        <translation>练习</translation>
+    </message>
+    <message id="Pray">
+        <source></source>
+        <translation>祈祷</translation>
+    </message>
+    <message id="Pray or breathe">
+        <source></source>
+        <translation>祈祷或呼吸</translation>
+    </message>
+    <message id="Ridid %lld">
+        <source></source>
+        <translation>Ridid %lld</translation>
+    </message>
+    <message id="See your Ridid line">
+        <source></source>
+        <translation>查看你的 Ridid 曲线</translation>
+    </message>
+    <message id="Set one for today">
+        <source></source>
+        <translation>为今天设定一个</translation>
+    </message>
+    <message id="Start">
+        <source></source>
+        <translation>开始</translation>
+    </message>
+    <message id="Thing %lld">
+        <source></source>
+        <translation>第 %lld 件事</translation>
+    </message>
+    <message id="Today&apos;s path">
+        <source></source>
+        <translation>今天的路径</translation>
+    </message>
+    <message id="· %lld OF %lld">
+        <source></source>
+        <translation>· %lld / %lld</translation>
+    </message>
+    <message id="Good afternoon.">
+        <source></source>
+        <translation>下午好。</translation>
+    </message>
+    <message id="Good evening.">
+        <source></source>
+        <translation>晚上好。</translation>
+    </message>
+    <message id="Become who you keep saying you want to be.">
+        <source></source>
+        <translation>成为你一直说想成为的那个人。</translation>
+    </message>
+    <message id="“%1”">
+        <source></source>
+        <translation>“%1”</translation>
+    </message>
+    <message id="— %1">
+        <source></source>
+        <translation>—— %1</translation>
+    </message>
+    <message id="Another line">
+        <source></source>
+        <translation>换一句</translation>
+    </message>
+    <message id="Everything is hidden. Customize brings any of it back.">
+        <source></source>
+        <translation>所有内容都已隐藏。可通过“自定义”恢复任意一项。</translation>
+    </message>
     <message id="Your day">
         <source></source>
         <translation>你的一天</translation>

@@ -27,6 +27,7 @@
 #include "GuidesPages.h"
 #include "TodayLayout.h"
 #include "TodayPages.h"
+#include "TodaySlipping.h"
 #include "ValuesPages.h"
 #include "PlanningViews.h"
 #include "Typography.h"
@@ -333,6 +334,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Values, ValuesPages::page(), m_valuesPage);
     m_pageViews.add(Page::Id::Dharma, LibraryPages::dharma(), m_dharmaPage);
     m_pageViews.add(Page::Id::Season, LibraryPages::season(), m_seasonPage);
+    m_pageViews.add(Page::Id::Today, TodayPages::page(), m_todayPageParts);
     m_pageViews.add(Page::Id::Journal, TodayPages::journal(), m_journalPage);
     m_pageViews.add(Page::Id::Guides, GuidesPages::page(), m_guidesPage);
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);
@@ -397,6 +399,11 @@ QString AppServices::companionName() const
 {
     const QString nickname = m_model.guideNickname().trimmed();
     return nickname.isEmpty() ? QStringLiteral("Vellmora") : nickname;
+}
+
+qsizetype AppServices::slippingCount() const
+{
+    return TodaySlipping::items(m_today, m_keptDays, m_commitments, m_clock.now(), QLocale().name()).size();
 }
 
 void AppServices::walkPages()

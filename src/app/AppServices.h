@@ -165,6 +165,20 @@
 #include "GuideStore.h"
 #include "GuidesPageModel.h"
 #include "JournalPageModel.h"
+#include "AuthenticityCardModel.h"
+#include "MomentumCardModel.h"
+#include "TodayLayout.h"
+#include "TodayPageModel.h"
+#include "TodayPageParts.h"
+#include "TodayPrayerCardModel.h"
+#include "AliveCardModel.h"
+#include "GratitudeCardModel.h"
+#include "NextStepCardModel.h"
+#include "TasksCardModel.h"
+#include "ZovozCardModel.h"
+#include "EssenceCardModel.h"
+#include "SlippingCardModel.h"
+#include "SpaneCardModel.h"
 #include "FileDialogOpenPanel.h"
 #include "VisionImages.h"
 #include "VisionPageModel.h"
@@ -255,6 +269,8 @@ private:
     void runVerb(const IntentCommand &command);
     // The companion's name as voice mode and the voice button show it.
     QString companionName() const;
+    // How many things are slipping now, for the Today page's status list.
+    qsizetype slippingCount() const;
     LocalDataRegistry userData();
     // What erasing the user's data needs from the rest of the application.
     LocalData::Hooks eraseHooks();
@@ -543,6 +559,26 @@ private:
     AccountPageParts m_accountPageParts;
     ChatPageParts m_chatPageParts;
     SettingsPageParts m_settingsPageParts;
+    // The Today page (TodayPages::page): its saved layout, its rules and status list, and the cards it places.
+    TodayLayout m_todayLayout{m_defaults};
+    NextStepCardModel m_nextStepCard{{m_today, m_defaults, m_essence, m_island, m_planClient, m_model, m_clock}};
+    TasksCardModel m_tasksCard{m_today, m_scheduling};
+    AliveCardModel m_aliveCard{m_today};
+    GratitudeCardModel m_gratitudeCard{m_today};
+    ZovozCardModel m_zovozCard{m_today};
+    AuthenticityCardModel m_authenticityCard{m_today};
+    SpaneCardModel m_spaneCard{m_today};
+    EssenceCardModel m_essenceCard{m_essence};
+    MomentumCardModel m_momentumCard{m_today};
+    TodayPrayerCardModel m_todayPrayerCard{{m_prayers, m_prayerStore, m_defaults, m_clock}};
+    SlippingCardModel m_slippingCard{{m_today, m_commitments, m_keptDays, m_clock, m_wisdom, m_chat, m_defaults}};
+    TodayPageModel m_todayPage{{m_todayLayout, m_today, m_essence, m_wisdom, m_stats, m_defaults, m_clock,
+                                [this](bool evening) { return makeJournalCard(evening); },
+                                [this] { return slippingCount(); }, [this] { return companionName(); },
+                                QLocale().name()}};
+    TodayPageParts m_todayPageParts{{m_todayPage, m_nextStepCard, m_tasksCard, m_aliveCard, m_gratitudeCard,
+                                     m_zovozCard, m_authenticityCard, m_spaneCard, m_essenceCard, m_momentumCard,
+                                     m_todayPrayerCard, m_slippingCard}};
     // What the first look would otherwise pay for, prepared once the launch's first frame is on the screen.
     AfterFirstFrame m_afterFirstFrame;
     // The text cursor holds still while the user leaves the app alone.

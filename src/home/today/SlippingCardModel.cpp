@@ -5,7 +5,7 @@
 #include "Clock.h"
 #include "KeptDays.h"
 #include "Page.h"
-#include "Streaks.h"
+#include "TodaySlipping.h"
 #include "TodayStore.h"
 #include "Wisdom.h"
 
@@ -27,12 +27,8 @@ SlippingCardModel::SlippingCardModel(Parts parts, QObject *parent)
 
 QList<Slipping::Item> SlippingCardModel::items() const
 {
-    QList<Slipping::Promise> promises;
-    for (const Commitment &commitment : m_parts.accountability.commitments())
-        promises.append({commitment.text, commitment.due, commitment.done});
-    const QDateTime now = m_parts.clock.now();
-    return Slipping::items(
-        {m_parts.today, Streaks::compute(m_parts.today, m_parts.keptDays, now), promises, now, QLocale().name()});
+    return TodaySlipping::items(m_parts.today, m_parts.keptDays, m_parts.accountability, m_parts.clock.now(),
+                                QLocale().name());
 }
 
 QString SlippingCardModel::eyebrow() const

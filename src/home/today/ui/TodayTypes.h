@@ -3,6 +3,7 @@
 #include "AliveCardModel.h"
 #include "AuthenticityCardModel.h"
 #include "BoardColumn.h"
+#include "DayRowsModel.h"
 #include "EssenceCardModel.h"
 #include "GratitudeCardModel.h"
 #include "HideablePart.h"
@@ -15,6 +16,7 @@
 #include "SpaneCardModel.h"
 #include "SpaneQuestionnaire.h"
 #include "StarterTimer.h"
+#include "TodayPageModel.h"
 #include "WidgetBoard.h"
 #include "ZovozCardModel.h"
 
@@ -44,6 +46,22 @@ struct JournalPageModelForeign
     QML_FOREIGN(JournalPageModel)
     QML_NAMED_ELEMENT(JournalPageModel)
     QML_UNCREATABLE("made by the composition root")
+};
+
+struct TodayPageModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TodayPageModel)
+    QML_NAMED_ELEMENT(TodayPageModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct DayRowsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DayRowsModel)
+    QML_NAMED_ELEMENT(DayRowsModel)
+    QML_UNCREATABLE("made by the Today page's model")
 };
 
 struct SpaneCardModelForeign

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class AliveCardModel;
+class AuthenticityCardModel;
+class EssenceCardModel;
+class GratitudeCardModel;
+class MomentumCardModel;
+class NextStepCardModel;
+class SlippingCardModel;
+class SpaneCardModel;
+class TasksCardModel;
+class TodayPageModel;
+class TodayPrayerCardModel;
+class ZovozCardModel;
+
+Q_MOC_INCLUDE("AliveCardModel.h")
+Q_MOC_INCLUDE("AuthenticityCardModel.h")
+Q_MOC_INCLUDE("EssenceCardModel.h")
+Q_MOC_INCLUDE("GratitudeCardModel.h")
+Q_MOC_INCLUDE("MomentumCardModel.h")
+Q_MOC_INCLUDE("NextStepCardModel.h")
+Q_MOC_INCLUDE("SlippingCardModel.h")
+Q_MOC_INCLUDE("SpaneCardModel.h")
+Q_MOC_INCLUDE("TasksCardModel.h")
+Q_MOC_INCLUDE("TodayPageModel.h")
+Q_MOC_INCLUDE("TodayPrayerCardModel.h")
+Q_MOC_INCLUDE("ZovozCardModel.h")
+
+// What the Today page is built with, as its one view model: the page's rules and the model of every widget's card
+// (TodayCard.qml picks the card). The journal's card is the page model's, as it turns with the half of the day.
+class TodayPageParts : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the composition root")
+
+    Q_PROPERTY(TodayPageModel *page READ page CONSTANT)
+    Q_PROPERTY(NextStepCardModel *nextStep READ nextStep CONSTANT)
+    Q_PROPERTY(TasksCardModel *tasks READ tasks CONSTANT)
+    Q_PROPERTY(AliveCardModel *alive READ alive CONSTANT)
+    Q_PROPERTY(GratitudeCardModel *gratitude READ gratitude CONSTANT)
+    Q_PROPERTY(ZovozCardModel *zovoz READ zovoz CONSTANT)
+    Q_PROPERTY(AuthenticityCardModel *authenticity READ authenticity CONSTANT)
+    Q_PROPERTY(SpaneCardModel *inner READ inner CONSTANT)
+    Q_PROPERTY(EssenceCardModel *essence READ essence CONSTANT)
+    Q_PROPERTY(MomentumCardModel *momentum READ momentum CONSTANT)
+    Q_PROPERTY(TodayPrayerCardModel *prayer READ prayer CONSTANT)
+    Q_PROPERTY(SlippingCardModel *slipping READ slipping CONSTANT)
+
+public:
+    struct Parts
+    {
+        TodayPageModel &page;
+        NextStepCardModel &nextStep;
+        TasksCardModel &tasks;
+        AliveCardModel &alive;
+        GratitudeCardModel &gratitude;
+        ZovozCardModel &zovoz;
+        AuthenticityCardModel &authenticity;
+        SpaneCardModel &inner;
+        EssenceCardModel &essence;
+        MomentumCardModel &momentum;
+        TodayPrayerCardModel &prayer;
+        SlippingCardModel &slipping;
+    };
+
+    explicit TodayPageParts(Parts parts, QObject *parent = nullptr)
+        : QObject(parent)
+        , m_parts(parts)
+    {}
+
+    TodayPageModel *page() const { return &m_parts.page; }
+    NextStepCardModel *nextStep() const { return &m_parts.nextStep; }
+    TasksCardModel *tasks() const { return &m_parts.tasks; }
+    AliveCardModel *alive() const { return &m_parts.alive; }
+    GratitudeCardModel *gratitude() const { return &m_parts.gratitude; }
+    ZovozCardModel *zovoz() const { return &m_parts.zovoz; }
+    AuthenticityCardModel *authenticity() const { return &m_parts.authenticity; }
+    SpaneCardModel *inner() const { return &m_parts.inner; }
+    EssenceCardModel *essence() const { return &m_parts.essence; }
+    MomentumCardModel *momentum() const { return &m_parts.momentum; }
+    TodayPrayerCardModel *prayer() const { return &m_parts.prayer; }
+    SlippingCardModel *slipping() const { return &m_parts.slipping; }
+
+private:
+    Parts m_parts;
+};
