@@ -54,6 +54,7 @@
 #include "TodayPrayerCardModel.h"
 #include "TodaySlipping.h"
 #include "TodayStore.h"
+#include "WidgetBoard.h"
 #include "Wisdom.h"
 #include "ZovozCardModel.h"
 
@@ -128,6 +129,7 @@ int main(int argc, char **argv)
         return 1;
     }
     TodayLayout layout(defaults);
+    WidgetBoard board(layout);
     Wisdom wisdom(defaults, clock);
     StatPresenter stats;
     QuietJournal journal;
@@ -170,8 +172,8 @@ int main(int argc, char **argv)
                          [&](bool evening) { return journal.card(evening, days, clock); },
                          [&] { return TodaySlipping::items(days, kept, commitments, clock.now(), u"en_US"_s).size(); },
                          [] { return u"Vellmora"_s; }, u"en_US"_s});
-    TodayPageParts parts(
-        {page, nextStep, tasks, alive, gratitude, zovoz, authenticity, inner, essenceCard, momentum, prayer, slipping});
+    TodayPageParts parts({page, nextStep, tasks, alive, gratitude, zovoz, authenticity, inner, essenceCard, momentum,
+                          prayer, slipping, board});
     const std::unique_ptr<QObject> view = showPage(rig.engine, window, TodayPages::page().source, &parts);
     if (!view)
         return 1;

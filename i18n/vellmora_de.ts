@@ -8087,5 +8087,21 @@
         <source></source>
         <translation>Dieses Feld ausblenden. Über „Anpassen“ holst du es zurück.</translation>
     </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>Weisheit des Tages</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Jetzt und dein bestes Selbst</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>Dein Tag, gezeichnet</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Springen zu</translation>
+    </message>
 </context>
 </TS>

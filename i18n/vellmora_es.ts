@@ -8087,5 +8087,21 @@
         <source></source>
         <translation>Oculta este recuadro. Vuelve a mostrarlo con Personalizar.</translation>
     </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>La sabiduría de hoy</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Ahora mismo y tu mejor versión</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>Tu día, dibujado</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Ir a</translation>
+    </message>
 </context>
 </TS>

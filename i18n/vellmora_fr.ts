@@ -8087,5 +8087,21 @@
         <source></source>
         <translation>Masquer ce bloc. Vous pourrez le rétablir avec Personnaliser.</translation>
     </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>La sagesse du jour</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Maintenant et votre meilleur vous-même</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>Votre journée, dessinée</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Aller à</translation>
+    </message>
 </context>
 </TS>

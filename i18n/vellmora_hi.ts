@@ -8087,5 +8087,21 @@
         <source></source>
         <translation>यह बॉक्स छिपाएँ। अनुकूलित करें से इसे वापस लाएँ।</translation>
     </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>आज की सीख</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>अभी और आपका सबसे अच्छा रूप</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>आपका दिन, चित्र में</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>यहाँ जाएँ</translation>
+    </message>
 </context>
 </TS>

@@ -8087,5 +8087,21 @@
         <source></source>
         <translation>Nascondi questo riquadro. Puoi riportarlo con Personalizza.</translation>
     </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>La saggezza di oggi</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Adesso e la tua versione migliore</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>La tua giornata, disegnata</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Vai a</translation>
+    </message>
 </context>
 </TS>

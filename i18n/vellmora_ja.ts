@@ -8073,5 +8073,21 @@
         <source></source>
         <translation>このボックスを非表示にします。「カスタマイズ」で戻せます。</translation>
     </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>今日の言葉</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>今と、最高の自分</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>あなたの一日を描いて</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>移動先</translation>
+    </message>
 </context>
 </TS>

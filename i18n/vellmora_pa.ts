@@ -8087,5 +8087,21 @@
         <source></source>
         <translation>ਇਹ ਡੱਬਾ ਲੁਕਾਓ। ਅਨੁਕੂਲਿਤ ਕਰੋ ਨਾਲ ਇਸਨੂੰ ਵਾਪਸ ਲਿਆਓ।</translation>
     </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>ਅੱਜ ਦੀ ਸਿਆਣਪ</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>ਹੁਣੇ ਅਤੇ ਤੁਹਾਡਾ ਸਭ ਤੋਂ ਵਧੀਆ ਰੂਪ</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਦਿਨ, ਚਿੱਤਰ ਵਿੱਚ</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>ਇੱਥੇ ਜਾਓ</translation>
+    </message>
 </context>
 </TS>

@@ -8101,5 +8101,21 @@
         <source></source>
         <translation>Ukryj to pole. Przywrócisz je przez Dostosuj.</translation>
     </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>Dzisiejsza mądrość</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Teraz i twoja najlepsza wersja</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>Twój dzień, narysowany</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Przejdź do</translation>
+    </message>
 </context>
 </TS>

@@ -8087,5 +8087,21 @@
         <source></source>
         <translation>Oculte este quadro. Traga-o de volta com Personalizar.</translation>
     </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>A sabedoria de hoje</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Agora e sua melhor versão</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>Seu dia, desenhado</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Ir para</translation>
+    </message>
 </context>
 </TS>

@@ -8101,5 +8101,21 @@
         <source></source>
         <translation>Ascunde această casetă. O poți readuce din Personalizează.</translation>
     </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>Înțelepciunea zilei</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Acum și cea mai bună versiune a ta</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>Ziua ta, desenată</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Salt la</translation>
+    </message>
 </context>
 </TS>

@@ -8101,5 +8101,21 @@
         <source></source>
         <translation>Скрыть этот блок. Вернуть его можно через «Настроить».</translation>
     </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>Мудрость дня</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Сейчас и ваша лучшая версия</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>Ваш день в рисунке</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Перейти</translation>
+    </message>
 </context>
 </TS>

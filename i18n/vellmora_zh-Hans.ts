@@ -8073,5 +8073,21 @@
         <source></source>
         <translation>隐藏此方框。可通过“自定义”恢复。</translation>
     </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>今日箴言</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>此刻与最好的自己</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>画出你的一天</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>跳转到</translation>
+    </message>
 </context>
 </TS>

@@ -30,6 +30,7 @@
 #include "TodayPageModel.h"
 #include "TodayPageParts.h"
 #include "TodayPrayerCardModel.h"
+#include "WidgetBoard.h"
 #include "Wisdom.h"
 #include "ZovozCardModel.h"
 
@@ -47,8 +48,9 @@ struct TodayPageFixture
         chat.open();
         slipping = std::make_unique<SlippingCardModel>(SlippingCardModel::Parts{
             *journal.day.store, commitments, kept, journal.day.clock, wisdom, *chat.store, journal.day.defaults});
-        parts = std::make_unique<TodayPageParts>(TodayPageParts::Parts{
-            page, nextStep, tasks, alive, gratitude, zovoz, authenticity, inner, essence, momentum, prayer, *slipping});
+        parts = std::make_unique<TodayPageParts>(TodayPageParts::Parts{page, nextStep, tasks, alive, gratitude, zovoz,
+                                                                       authenticity, inner, essence, momentum, prayer,
+                                                                       *slipping, board});
     }
 
     static QString wisdomFile()
@@ -109,6 +111,7 @@ struct TodayPageFixture
     Prayers prayers{journal.day.defaults, journal.day.clock};
     PrayerStore prayerStore{journal.day.defaults, journal.day.clock, *journal.day.store, *journal.day.essence};
     TodayPrayerCardModel prayer{{prayers, prayerStore, journal.day.defaults, journal.day.clock}};
+    WidgetBoard board{layout};
     // Made once the slipping card is.
     std::unique_ptr<TodayPageParts> parts;
 };

@@ -20,6 +20,7 @@ Item {
 
     Item {
         id: holder
+        objectName: "entranceHolder"
         width: root.width
         implicitWidth: childrenRect.width
         implicitHeight: childrenRect.height

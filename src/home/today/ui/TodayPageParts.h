@@ -14,6 +14,7 @@ class SpaneCardModel;
 class TasksCardModel;
 class TodayPageModel;
 class TodayPrayerCardModel;
+class WidgetBoard;
 class ZovozCardModel;
 
 Q_MOC_INCLUDE("AliveCardModel.h")
@@ -27,6 +28,7 @@ Q_MOC_INCLUDE("SpaneCardModel.h")
 Q_MOC_INCLUDE("TasksCardModel.h")
 Q_MOC_INCLUDE("TodayPageModel.h")
 Q_MOC_INCLUDE("TodayPrayerCardModel.h")
+Q_MOC_INCLUDE("WidgetBoard.h")
 Q_MOC_INCLUDE("ZovozCardModel.h")
 
 // What the Today page is built with, as its one view model: the page's rules and the model of every widget's card
@@ -49,6 +51,7 @@ class TodayPageParts : public QObject
     Q_PROPERTY(MomentumCardModel *momentum READ momentum CONSTANT)
     Q_PROPERTY(TodayPrayerCardModel *prayer READ prayer CONSTANT)
     Q_PROPERTY(SlippingCardModel *slipping READ slipping CONSTANT)
+    Q_PROPERTY(WidgetBoard *board READ board CONSTANT)
 
 public:
     struct Parts
@@ -65,6 +68,7 @@ public:
         MomentumCardModel &momentum;
         TodayPrayerCardModel &prayer;
         SlippingCardModel &slipping;
+        WidgetBoard &board; // the customise header, the hideable parts and the board
     };
 
     explicit TodayPageParts(Parts parts, QObject *parent = nullptr)
@@ -84,6 +88,7 @@ public:
     MomentumCardModel *momentum() const { return &m_parts.momentum; }
     TodayPrayerCardModel *prayer() const { return &m_parts.prayer; }
     SlippingCardModel *slipping() const { return &m_parts.slipping; }
+    WidgetBoard *board() const { return &m_parts.board; }
 
 private:
     Parts m_parts;
