@@ -1,21 +1,17 @@
-// The widget board while customising: all twelve widgets framed on the software renderer. drag_slowest_frame_ms=:
-// one card dragged from the first column through the second to its foot and back to where it started, each
-// pointer step with the board's reorder, the cards making room and the frame drawn (goal 32 ms).
-// reorder_write_ms=: from a step that moves the card to "todayLayoutV1" written to the settings database, the
-// median over the steps that changed the layout (goal 2 ms).
-#include "DesignSystem.h"
-#include "FakeMotionSettings.h"
+// The Today page while customising: the widget board with all twelve cards framed, on the software renderer.
+// drag_slowest_frame_ms=: one card dragged from the first column through the second to its foot and back to where it
+// started, each pointer step with the board's reorder, the cards making room and the page drawn (goal 32 ms).
+// reorder_write_ms=: from a step that moves the card to "todayLayoutV1" written to the settings database, the median
+// over the steps that changed the layout (goal 2 ms).
 #include "HomeScene.h"
 #include "PageBench.h"
+#include "PageBenchRig.h"
 #include "QmlHarness.h"
-#include "SqliteDefaults.h"
-#include "TempHome.h"
-#include "TodayLayout.h"
-#include "WidgetBoard.h"
+#include "TodayBenchCards.h"
+#include "TodayPageModel.h"
+#include "TodayPages.h"
 
 #include <QElapsedTimer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -27,31 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Each card a glass card of a few lines and a bar, about as much to draw as the Today cards.
-const QByteArray boardView = R"(
-    import VellmoraQuibra.Design
-    import QtQuick
-    import VellmoraQuibra.Home.Today
-    Rectangle {
-        required property WidgetBoard board
-        color: Appearance.card
-        TodayWidgets {
-            x: 20
-            y: 20
-            width: parent.width - 40
-            viewModel: parent.board
-            card: Component {
-                Glass {
-                    property string widget
-                    eyebrow: widget
-                    Text { text: "A line of the card for " + parent.parent.widget; font: Font.serif(22); color: Appearance.goldSoft }
-                    Text { width: parent.width; wrapMode: Text.Wrap; text: "Two short lines of what the card says, as the cards of the day do."; font: Font.sans(12) }
-                    Rectangle { width: parent.width; height: 6; radius: 3; color: Appearance.gold }
-                }
-            }
-        }
-    })";
 
 double milliseconds(const QElapsedTimer &timer)
 {
@@ -68,42 +39,31 @@ QPointF centreIn(QQuickItem *item, QQuickItem *board)
 int main(int argc, char **argv)
 {
     PageBenchApplication app(argc, argv);
-    TempHome home;
-    SqliteDefaults defaults(home.paths().settingsDatabase());
-    FakeMotionSettings motion;
-    motion.setReduceMotion(true); // every frame shows where the cards stand at that step
-    DesignSystem design(defaults, motion);
-    QQmlEngine engine;
-    engine.addImportPath(u"qrc:/qt/qml"_s);
-    if (const std::optional<QString> error = drawHomeScene(engine)) {
-        std::fprintf(stderr, "%s\n", qPrintable(*error));
+    PageBenchRig rig;
+    rig.motion.setReduceMotion(true); // every frame shows where the cards stand at that step
+    if (!rig.drawHome())
         return 1;
-    }
+    EssenceLedger essence(rig.defaults, rig.clock);
+    TodayStore days(rig.defaults, rig.clock, rig.home.paths(), essence);
+    KeptDays kept(rig.defaults, rig.clock, days);
+    AccountabilityStore commitments({rig.defaults, rig.clock, days, essence, kept});
+    TodayBenchCards cards(rig, days, essence, kept, commitments);
+    TodayPageModel page({cards.layout, days, essence, cards.wisdom, cards.stats, rig.defaults, rig.clock,
+                         [&](bool evening) { return cards.journal.card(evening, days, rig.clock); }, [] { return 0; },
+                         [] { return u"Vellmora"_s; }, u"en_US"_s});
+    TodayPageParts parts(cards.parts(page));
+    cards.layout.setEditing(true);
 
-    TodayLayout layout(defaults);
-    layout.setEditing(true);
-    WidgetBoard board(layout);
     QQuickWindow window;
-    window.resize(760, 1500);
-    QQmlComponent component(&engine);
-    component.setData(boardView, QUrl(u"qrc:/bench/board.qml"_s));
-    std::unique_ptr<QObject> root(component.createWithInitialProperties({{u"board"_s, QVariant::fromValue(&board)}}));
-    auto *item = qobject_cast<QQuickItem *>(root.get());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    window.resize(1000, 3200); // the whole board on screen
+    const std::unique_ptr<QObject> view = showPage(rig.engine, window, TodayPages::page().source, &parts);
+    if (!view)
         return 1;
-    }
-    item->setParentItem(window.contentItem());
-    item->setSize(QSizeF(window.size()));
-    window.show();
-    QCoreApplication::processEvents();
-    window.grabWindow();
-
-    QQuickItem *widgets = QmlHarness::visualItem(item, u"todayWidgets"_s);
+    QQuickItem *widgets = QmlHarness::visualItem(window.contentItem(), u"todayWidgets"_s);
     QQuickItem *tasks = widgets ? QmlHarness::visualItem(widgets, u"boardCard-tasks"_s) : nullptr;
     QQuickItem *slipping = widgets ? QmlHarness::visualItem(widgets, u"boardCard-slipping"_s) : nullptr;
     if (!tasks || !slipping) {
-        std::fprintf(stderr, "the board shows no tasks or slipping card\n");
+        std::fprintf(stderr, "the page shows no board with the tasks and slipping cards\n");
         return 1;
     }
 
@@ -123,7 +83,7 @@ int main(int argc, char **argv)
 
     QElapsedTimer written;
     std::vector<double> writes;
-    QObject::connect(&defaults, &Defaults::changed, [&](const QString &key) {
+    QObject::connect(&rig.defaults, &Defaults::changed, [&](const QString &key) {
         if (key == TodayLayout::key)
             writes.push_back(milliseconds(written));
     });
@@ -132,18 +92,20 @@ int main(int argc, char **argv)
         QElapsedTimer frame;
         frame.start();
         written.start();
-        board.drag(start, pointer);
+        cards.board.drag(start, pointer);
         window.grabWindow();
+        // A card that changed columns leaves its old view to be deleted, as the event loop would.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         slowest = std::max(slowest, milliseconds(frame));
     }
-    board.drop();
+    cards.board.drop();
     if (writes.empty()) {
         std::fprintf(stderr, "the drag moved nothing\n");
         return 1;
     }
     std::sort(writes.begin(), writes.end());
-    std::printf("drag_slowest_frame_ms=%.2f\n", slowest);
-    std::printf("reorder_write_ms=%.2f\n", writes[writes.size() / 2]);
-    std::printf("reorder_writes=%zu of %zu steps\n", writes.size(), path.size());
+    std::printf("drag_slowest_frame_ms=%.2f (goal <= 32)\n", slowest);
+    std::printf("reorder_write_ms=%.2f (goal <= 2) over %zu of %zu steps\n", writes[writes.size() / 2], writes.size(),
+                path.size());
     return 0;
 }

@@ -47,6 +47,7 @@
 #include "StatPresenter.h"
 #include "TasksCardModel.h"
 #include "TempHome.h"
+#include "TodayBenchCards.h"
 #include "TodayLayout.h"
 #include "TodayPageModel.h"
 #include "TodayPageParts.h"
@@ -128,52 +129,17 @@ int main(int argc, char **argv)
                      static_cast<long long>(habits.habits().size()));
         return 1;
     }
-    TodayLayout layout(defaults);
-    WidgetBoard board(layout);
-    Wisdom wisdom(defaults, clock);
-    StatPresenter stats;
-    QuietJournal journal;
-    AuthenticityCardModel authenticity(days);
-    MomentumCardModel momentum(days);
-    Prayers prayers(defaults, clock);
-    PrayerStore prayerStore(defaults, clock, days, essence);
-    TodayPrayerCardModel prayer({prayers, prayerStore, defaults, clock});
-    // The next step's plan client on a closed port; the tasks' calendar a fake one.
-    ScriptedAlertPresenter alerts;
-    AIConsent consent(defaults, alerts);
-    QNetworkAccessManager network;
-    RequestAuthoriser authoriser;
-    PlanClient plans(network, clock, consent, authoriser);
-    AppModel model(defaults, QUrl(u"http://127.0.0.1:9"_s));
-    LiveIsland island(clock);
-    NextStepCardModel nextStep({days, defaults, essence, island, plans, model, clock});
-    FakeCalendarBackend calendars;
-    CalendarPermission access(defaults, alerts, calendars);
-    CalendarScheduler scheduler(calendars, access, defaults);
-    Scheduling scheduling({scheduler, clock, u"en_US"_s});
-    TasksCardModel tasks(days, scheduling);
-    AliveCardModel alive(days);
-    GratitudeCardModel gratitude(days);
-    ZovozCardModel zovoz(days);
-    SpaneCardModel inner(days);
-    EssenceCardModel essenceCard(essence);
-    // The slipping card's conversations: an empty vault in the temporary home.
-    MemoryKeychain keychain;
-    ChatContext context;
-    ChatClient chatClient(network, clock, authoriser, QUrl(u"http://127.0.0.1:9"_s));
-    ChatStore chat({defaults, clock, keychain, rig.home.paths().appData(), consent, context, chatClient});
-    SlippingCardModel slipping({days, commitments, kept, clock, wisdom, chat, defaults});
+    TodayBenchCards cards(rig, days, essence, kept, commitments);
 
     QQuickWindow window;
     window.resize(1000, 1100);
     QElapsedTimer timer;
     timer.start();
-    TodayPageModel page({layout, days, essence, wisdom, stats, defaults, clock,
-                         [&](bool evening) { return journal.card(evening, days, clock); },
+    TodayPageModel page({cards.layout, days, essence, cards.wisdom, cards.stats, defaults, clock,
+                         [&](bool evening) { return cards.journal.card(evening, days, clock); },
                          [&] { return TodaySlipping::items(days, kept, commitments, clock.now(), u"en_US"_s).size(); },
                          [] { return u"Vellmora"_s; }, u"en_US"_s});
-    TodayPageParts parts({page, nextStep, tasks, alive, gratitude, zovoz, authenticity, inner, essenceCard, momentum,
-                          prayer, slipping, board});
+    TodayPageParts parts(cards.parts(page));
     const std::unique_ptr<QObject> view = showPage(rig.engine, window, TodayPages::page().source, &parts);
     if (!view)
         return 1;

@@ -71,8 +71,7 @@ const QByteArray boardView = R"(
                     viewModel: root.board
                     card: Component {
                         Glass {
-                            property string widget
-                            eyebrow: widget
+                            eyebrow: parent.widget
                             Text { text: "A line of the card"; font: Font.serif(20); color: Appearance.goldSoft }
                         }
                     }

@@ -321,6 +321,7 @@ Item {
                     card: Component {
                         TodayCard {
                             parts: page.viewModel
+                            widget: parent.widget
                         }
                     }
                 }

@@ -10,7 +10,7 @@ Item {
     objectName: "todayWidgets"
 
     required property WidgetBoard viewModel
-    // Builds the card of a widget; its root takes the widget's id as `widget`.
+    // Builds the card of a widget, which takes the widget's id from its parent's `widget`.
     property Component card
 
     implicitHeight: row.implicitHeight

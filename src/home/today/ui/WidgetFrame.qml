@@ -13,7 +13,7 @@ Item {
     required property string widget
     required property string title
     required property bool hidden
-    // Builds the widget's card; its root takes the widget's id as `widget`.
+    // Builds the widget's card, which takes the widget's id from its parent's `widget`.
     property Component card
     readonly property bool editing: root.board.editing
 
@@ -79,20 +79,17 @@ Item {
         height: root.editing ? Math.min(160, holder.implicitHeight) : holder.implicitHeight
         clip: root.editing && holder.implicitHeight > 160
 
-        Item {
+        Loader {
             id: holder
             objectName: "framePreview"
+            // The widget the card is made for; the card reads it from its loader.
+            readonly property string widget: root.widget
             width: parent.width
-            implicitHeight: root.card && children.length > 0 ? children[0].implicitHeight : 0
+            sourceComponent: root.card
             enabled: !root.editing
             scale: root.editing ? 0.96 : 1
             transformOrigin: Item.Center
             opacity: root.editing ? root.board.previewOpacity(root.hidden) : 1
-
-            Component.onCompleted: {
-                if (root.card)
-                    root.card.createObject(holder, { widget: root.widget, width: Qt.binding(() => holder.width) })
-            }
         }
     }
 }
