@@ -65,12 +65,46 @@ QString WidgetBoard::hideLabel(bool hidden)
     return hidden ? QStringLiteral(QT_TRID_NOOP("Show")) : QStringLiteral(QT_TRID_NOOP("Hide"));
 }
 
+QStringList WidgetBoard::widgets() const
+{
+    QStringList ids;
+    for (TodayWidget widget : TodayWidgets::all())
+        ids.append(TodayWidgets::id(widget));
+    return ids;
+}
+
+QStringList WidgetBoard::hiddenWidgets() const
+{
+    QStringList ids;
+    for (TodayWidget widget : m_layout.hidden())
+        ids.append(TodayWidgets::id(widget));
+    return ids;
+}
+
+QRectF WidgetBoard::frameOf(const QString &widget) const
+{
+    const auto known = TodayWidgets::fromId(widget);
+    const auto frame = known ? m_frames.cards.find(*known) : m_frames.cards.end();
+    return frame == m_frames.cards.end() ? QRectF() : frame->second;
+}
+
+QString WidgetBoard::titleOf(const QString &widget)
+{
+    const auto known = TodayWidgets::fromId(widget);
+    return known ? QString::fromUtf8(TodayWidgets::title(*known)) : QString();
+}
+
 void WidgetBoard::reportFrame(const QString &widget, QRectF frame)
 {
     const auto known = TodayWidgets::fromId(widget);
     if (!known)
         return;
-    m_frames.cards[*known] = frame;
+    const auto [at, added] = m_frames.cards.try_emplace(*known, frame);
+    if (!added && at->second == frame)
+        return;
+    at->second = frame;
+    ++m_framesRevision;
+    Q_EMIT framesChanged();
     if (m_dragging == known)
         Q_EMIT dragMoved();
 }
@@ -126,9 +160,12 @@ void WidgetBoard::refresh()
     m_left.update(BoardRules::shown(columns.value(0), hidden, editing), hidden);
     m_right.update(BoardRules::shown(columns.value(1), hidden, editing), hidden);
     // The frames are those of the cards on the board now, as each reported last.
-    std::erase_if(m_frames.cards, [this](const auto &entry) {
-        return !m_left.widgets().contains(entry.first) && !m_right.widgets().contains(entry.first);
-    });
+    if (std::erase_if(m_frames.cards, [this](const auto &entry) {
+            return !m_left.widgets().contains(entry.first) && !m_right.widgets().contains(entry.first);
+        }) > 0) {
+        ++m_framesRevision;
+        Q_EMIT framesChanged();
+    }
     Q_EMIT layoutChanged();
     if (m_dragging)
         Q_EMIT draggingChanged();

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -29,6 +30,9 @@ class WidgetBoard : public QObject
     Q_PROPERTY(int draggingColumn READ draggingColumn NOTIFY draggingChanged)
     Q_PROPERTY(QPointF dragOffset READ dragOffset NOTIFY dragMoved)
     Q_PROPERTY(bool hoverEnabled READ hoverEnabled NOTIFY hoverEnabledChanged)
+    Q_PROPERTY(QStringList widgets READ widgets CONSTANT)
+    Q_PROPERTY(QStringList hiddenWidgets READ hiddenWidgets NOTIFY layoutChanged)
+    Q_PROPERTY(int framesRevision READ framesRevision NOTIFY framesChanged)
 
 public:
     explicit WidgetBoard(TodayLayout &layout, QObject *parent = nullptr);
@@ -50,6 +54,16 @@ public:
     // The hover button shows only outside editing and while no card is dragged.
     bool hoverEnabled() const { return !editing() && !m_dragging; }
     const BoardRules::Frames &frames() const { return m_frames; }
+    // Every widget's id, in declaration order: the board keeps one card view for each, laid over the slot its
+    // column gives it, so a card moving between columns keeps its view.
+    QStringList widgets() const;
+    QStringList hiddenWidgets() const;
+    // Counts the changes of the reported card frames, for the card views that follow their slots.
+    int framesRevision() const { return m_framesRevision; }
+    // The last reported frame of the widget's slot; empty when it has none on the board.
+    Q_INVOKABLE QRectF frameOf(const QString &widget) const;
+    // The widget's title, untranslated.
+    Q_INVOKABLE static QString titleOf(const QString &widget);
 
     Q_INVOKABLE void reportFrame(const QString &widget, QRectF frame);
     Q_INVOKABLE void reportColumn(int column, QRectF frame);
@@ -71,6 +85,7 @@ Q_SIGNALS:
     void draggingChanged();
     void dragMoved();
     void hoverEnabledChanged();
+    void framesChanged();
 
 private:
     void refresh();
@@ -83,4 +98,5 @@ private:
     std::optional<TodayWidget> m_dragging;
     QPointF m_pointer;
     QPointF m_grab;
+    int m_framesRevision = 0;
 };

@@ -272,6 +272,32 @@ private Q_SLOTS:
         QVERIFY(!board.right()->widgets().contains(W::alive));
     }
 
+    // Each widget's card view stands over the frame its slot reported, which changes only when the slot moves, and
+    // has none once the widget has left the board.
+    void slotFrames()
+    {
+        MemoryDefaults defaults;
+        TodayLayout layout(defaults);
+        layout.setEditing(true);
+        WidgetBoard board(layout);
+        QSignalSpy moved(&board, &WidgetBoard::framesChanged);
+        const QRectF slot(0, 118, 300, 100);
+        board.reportFrame(u"alive"_s, slot);
+        board.reportFrame(u"alive"_s, slot);
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(board.frameOf(u"alive"_s), slot);
+        QCOMPARE(board.frameOf(u"tasks"_s), QRectF());
+        QCOMPARE(board.frameOf(u"nowhere"_s), QRectF());
+        board.toggle(u"alive"_s);
+        QCOMPARE(board.hiddenWidgets(), QStringList{u"alive"_s});
+        QCOMPARE(board.frameOf(u"alive"_s), slot);
+        board.setEditing(false);
+        QCOMPARE(board.frameOf(u"alive"_s), QRectF());
+        QCOMPARE(moved.count(), 2);
+        QCOMPARE(board.widgets().indexOf(u"slipping"_s), board.widgets().size() - 1);
+        QCOMPARE(WidgetBoard::titleOf(u"alive"_s), u"Feel alive"_s);
+    }
+
     void header()
     {
         MemoryDefaults defaults;

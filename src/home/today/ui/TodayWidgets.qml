@@ -2,9 +2,11 @@ import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Home.Today
 
-// The widget board: every widget in columns 0 and 1 as a framed card, hidden ones included. A drag of more than
-// 5 points picks up the card under its start; the card follows the pointer, the point taken hold of staying under
-// it, while the other cards make room as the board moves it.
+// The widget board: every widget in columns 0 and 1 as a framed card, hidden ones included. The columns hold empty
+// slots, one per card, that report where they stand; each widget keeps one card view, laid over its slot, so a card
+// that changes columns keeps its view and the others glide to their new slots. A drag of more than 5 points picks
+// up the card under its start; the card follows the pointer, the point taken hold of staying under it, while the
+// board moves it from slot to slot.
 Item {
     id: widgets
     objectName: "todayWidgets"
@@ -35,17 +37,11 @@ Item {
                 objectName: "boardColumn" + index
                 width: (row.width - row.spacing) / 2
                 spacing: 18
-                z: widgets.viewModel.draggingColumn === index ? 1 : 0
                 onXChanged: report()
                 onYChanged: report()
                 onWidthChanged: report()
                 onHeightChanged: report()
                 Component.onCompleted: report()
-
-                move: Transition {
-                    enabled: !MotionState.reduceMotion
-                    NumberAnimation { property: "y"; duration: 280; easing.type: Easing.OutCubic }
-                }
 
                 Repeater {
                     model: column.modelData
@@ -53,58 +49,81 @@ Item {
                     Item {
                         id: slot
                         required property string widget
-                        required property string title
-                        required property bool hidden
-                        readonly property bool dragged: widgets.viewModel.dragging === slot.widget
+                        readonly property Item cardView: cards.count > 0
+                            ? cards.itemAt(widgets.viewModel.widgets.indexOf(slot.widget)) : null
 
                         function report() {
                             widgets.viewModel.reportFrame(widget, mapToItem(widgets, 0, 0, width, height))
                         }
 
-                        objectName: "boardCard-" + widget
+                        objectName: "boardSlot-" + widget
                         width: column.width
-                        height: frame.implicitHeight
-                        z: slot.dragged ? 1 : 0
-                        opacity: widgets.viewModel.dragging === "" || slot.dragged ? 1 : 0.92
+                        height: slot.cardView ? slot.cardView.implicitHeight : 0
                         onXChanged: report()
                         onYChanged: report()
                         onWidthChanged: report()
                         onHeightChanged: report()
                         Component.onCompleted: report()
-
-                        Item {
-                            width: slot.width
-                            height: slot.height
-                            scale: slot.dragged ? 1.02 : 1
-                            transform: Translate {
-                                x: slot.dragged ? widgets.viewModel.dragOffset.x : 0
-                                y: slot.dragged ? widgets.viewModel.dragOffset.y : 0
-                            }
-
-                            SoftShadow {
-                                visible: slot.dragged
-                                color: Qt.rgba(0, 0, 0, 0.45)
-                                radius: 18
-                                offsetY: 10
-                                shapeRadius: 20
-                            }
-                            WidgetFrame {
-                                id: frame
-                                width: slot.width
-                                height: implicitHeight
-                                board: widgets.viewModel
-                                widget: slot.widget
-                                title: slot.title
-                                hidden: slot.hidden
-                                card: widgets.card
-                            }
-                            HoverHide {
-                                anchors.fill: frame
-                                allowed: widgets.viewModel.hoverEnabled
-                                onHide: widgets.viewModel.toggle(slot.widget)
-                            }
-                        }
                     }
+                }
+            }
+        }
+    }
+
+    Repeater {
+        id: cards
+        model: widgets.viewModel.widgets
+
+        Item {
+            id: card
+            required property string modelData
+            readonly property rect slotFrame: widgets.viewModel.framesRevision, widgets.viewModel.frameOf(modelData)
+            readonly property bool dragged: widgets.viewModel.dragging === card.modelData
+            readonly property bool gliding: !MotionState.reduceMotion && widgets.viewModel.dragging !== "" && !card.dragged
+
+            objectName: "boardCard-" + modelData
+            implicitHeight: frame.implicitHeight
+            x: slotFrame.x
+            y: slotFrame.y
+            width: slotFrame.width
+            height: frame.implicitHeight
+            visible: slotFrame.width > 0
+            z: card.dragged ? 2 : 1
+            opacity: widgets.viewModel.dragging === "" || card.dragged ? 1 : 0.92
+            // The other cards glide to their new slots while a card is dragged; otherwise a card stands in its slot.
+            Behavior on x { enabled: card.gliding; NumberAnimation { duration: 280; easing.type: Easing.OutCubic } }
+            Behavior on y { enabled: card.gliding; NumberAnimation { duration: 280; easing.type: Easing.OutCubic } }
+
+            Item {
+                width: card.width
+                height: card.height
+                scale: card.dragged ? 1.02 : 1
+                transform: Translate {
+                    x: card.dragged ? widgets.viewModel.dragOffset.x : 0
+                    y: card.dragged ? widgets.viewModel.dragOffset.y : 0
+                }
+
+                SoftShadow {
+                    visible: card.dragged
+                    color: Qt.rgba(0, 0, 0, 0.45)
+                    radius: 18
+                    offsetY: 10
+                    shapeRadius: 20
+                }
+                WidgetFrame {
+                    id: frame
+                    width: card.width
+                    height: implicitHeight
+                    board: widgets.viewModel
+                    widget: card.modelData
+                    title: widgets.viewModel.titleOf(card.modelData)
+                    hidden: widgets.viewModel.hiddenWidgets.indexOf(card.modelData) >= 0
+                    card: widgets.card
+                }
+                HoverHide {
+                    anchors.fill: frame
+                    allowed: widgets.viewModel.hoverEnabled
+                    onHide: widgets.viewModel.toggle(card.modelData)
                 }
             }
         }
