@@ -46,15 +46,6 @@ QString WidgetBoard::dragging() const
     return m_dragging ? TodayWidgets::id(*m_dragging) : QString();
 }
 
-int WidgetBoard::draggingColumn() const
-{
-    if (!m_dragging)
-        return -1;
-    if (m_left.widgets().contains(*m_dragging))
-        return 0;
-    return m_right.widgets().contains(*m_dragging) ? 1 : -1;
-}
-
 QPointF WidgetBoard::dragOffset() const
 {
     return m_dragging ? BoardRules::dragOffset(m_frames, *m_dragging, m_pointer, m_grab) : QPointF();
@@ -167,8 +158,6 @@ void WidgetBoard::refresh()
         Q_EMIT framesChanged();
     }
     Q_EMIT layoutChanged();
-    if (m_dragging)
-        Q_EMIT draggingChanged();
 }
 
 void WidgetBoard::setDragging(std::optional<TodayWidget> widget)

@@ -27,7 +27,6 @@ class WidgetBoard : public QObject
     Q_PROPERTY(BoardColumn *left READ left CONSTANT)
     Q_PROPERTY(BoardColumn *right READ right CONSTANT)
     Q_PROPERTY(QString dragging READ dragging NOTIFY draggingChanged)
-    Q_PROPERTY(int draggingColumn READ draggingColumn NOTIFY draggingChanged)
     Q_PROPERTY(QPointF dragOffset READ dragOffset NOTIFY dragMoved)
     Q_PROPERTY(bool hoverEnabled READ hoverEnabled NOTIFY hoverEnabledChanged)
     Q_PROPERTY(QStringList widgets READ widgets CONSTANT)
@@ -48,8 +47,6 @@ public:
     BoardColumn *right() { return &m_right; }
     // The dragged widget's id; empty when none is dragged.
     QString dragging() const;
-    // The board column holding the dragged widget, drawn over the other; -1 when none is dragged.
-    int draggingColumn() const;
     QPointF dragOffset() const;
     // The hover button shows only outside editing and while no card is dragged.
     bool hoverEnabled() const { return !editing() && !m_dragging; }

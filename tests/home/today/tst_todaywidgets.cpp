@@ -126,7 +126,7 @@ private Q_SLOTS:
         for (int step = 1; step <= steps; ++step)
             QTest::mouseMove(harness.window(), start + (goal - start) * step / steps);
         QTRY_COMPARE(board.dragging(), u"tasks"_s);
-        QTRY_COMPARE(board.draggingColumn(), 1);
+        QTRY_VERIFY(layout.columns()[1].contains(W::tasks));
         QQuickItem *journal = QmlHarness::visualItem(content, u"boardCard-journal"_s);
         QCOMPARE(journal->opacity(), 0.92);
         // The point taken hold of stays under the pointer.

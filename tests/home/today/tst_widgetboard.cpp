@@ -189,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(writes.count(), 0);
         board.drag(start, QPointF(470, 180));
         QCOMPARE(writes.count(), 1);
-        QCOMPARE(board.draggingColumn(), 1);
+        QVERIFY(layout.columns()[1].contains(W::tasks));
         board.drag(start, QPointF(472, 184));
         board.drag(start, QPointF(474, 190));
         QCOMPARE(writes.count(), 1);
