@@ -173,6 +173,9 @@
 #include "TodayPrayerCardModel.h"
 #include "WidgetBoard.h"
 #include "AliveCardModel.h"
+#include "BestSelfCardModel.h"
+#include "DayPictureModel.h"
+#include "QuickAccessModel.h"
 #include "GratitudeCardModel.h"
 #include "NextStepCardModel.h"
 #include "TasksCardModel.h"
@@ -571,10 +574,16 @@ private:
                                 [this](bool evening) { return makeJournalCard(evening); },
                                 [this] { return slippingCount(); }, [this] { return companionName(); },
                                 QLocale().name()}};
+    BestSelfCardModel m_bestSelf{
+        {m_today, m_habits, m_you, m_dharma, m_vision, m_visionImages, m_rhythm, m_stats, m_defaults}};
+    DayPictureModel m_dayPicture{{m_today, m_essence, m_rhythm, m_prayerStore, m_keptDays, m_celebrations, m_stats,
+                                  m_levelBadge, m_defaults, m_clock}};
+    QuickAccessModel m_quickAccess{{m_today, m_habits, m_guides, m_board, m_vellmoras, m_events, m_defaults}};
     WidgetBoard m_widgetBoard{m_todayLayout};
-    TodayPageParts m_todayPageParts{{m_todayPage, m_nextStepCard, m_tasksCard, m_aliveCard, m_gratitudeCard,
-                                     m_zovozCard, m_authenticityCard, m_spaneCard, m_essenceCard, m_momentumCard,
-                                     m_todayPrayerCard, m_slippingCard, m_widgetBoard}};
+    TodayPageParts m_todayPageParts{{m_todayPage, m_bestSelf, m_dayPicture, m_quickAccess, m_nextStepCard,
+                                     m_tasksCard, m_aliveCard, m_gratitudeCard, m_zovozCard, m_authenticityCard,
+                                     m_spaneCard, m_essenceCard, m_momentumCard, m_todayPrayerCard, m_slippingCard,
+                                     m_widgetBoard}};
     // What the first look would otherwise pay for, prepared once the launch's first frame is on the screen.
     AfterFirstFrame m_afterFirstFrame;
     // The text cursor holds still while the user leaves the app alone.

@@ -302,6 +302,9 @@ void loadInterface(const Defaults &defaults, const QString &folder)
 {
     const std::optional<QStringList> chosen = defaults.textList(appleLanguagesKey);
     const QStringList languages = chosen && !chosen->isEmpty() ? *chosen : systemLanguages();
+    // A language chosen in the app also writes the dates, numbers and day names the views format, so a German
+    // interface on an English desktop does not mix in English month names; otherwise the desktop's locale does.
+    QLocale::setDefault(chosen && !chosen->isEmpty() ? QLocale(chosen->first()) : QLocale::system());
     const QStringList localisations = preferredLocalisations(shippedLocalisations(folder), languages);
 
     auto translator = std::make_unique<QTranslator>();

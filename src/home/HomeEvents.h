@@ -26,10 +26,13 @@ public:
     Q_INVOKABLE void postShowShortcuts() { Q_EMIT showShortcuts(); }
     // The home window controller switches immersive mode.
     Q_INVOKABLE void postToggleImmersive() { Q_EMIT toggleImmersive(); }
+    // The home window controller opens the go-to palette.
+    void postOpenGoTo() { Q_EMIT openGoTo(); }
 
 Q_SIGNALS:
     void showShortcuts();
     void toggleImmersive();
+    void openGoTo();
     void immersiveChanged();
 
 private:

@@ -226,9 +226,13 @@ private Q_SLOTS:
         AppLanguage::setChoice(defaults, QStringLiteral("ja"));
         AppLanguage::loadInterface(defaults);
         QCOMPARE(AppLanguage::interfaceLocalisations().value(0), QStringLiteral("ja"));
+        // Dates and numbers follow the chosen language too, and the desktop's again once the choice is automatic.
+        QCOMPARE(QLocale().language(), QLocale::Japanese);
+        QCOMPARE(QLocale().monthName(3, QLocale::ShortFormat), u"3月"_s);
         AppLanguage::setChoice(defaults, QStringLiteral("auto"));
         AppLanguage::loadInterface(defaults);
         QCOMPARE(AppLanguage::interfaceLocalisations().value(0), QStringLiteral("en"));
+        QCOMPARE(QLocale(), QLocale::system());
     }
 
     void pluralFollowsTheInterfaceNotTheChoice_data()

@@ -1,9 +1,9 @@
 #include "QuickAccessModel.h"
 
 #include "BoardStore.h"
-#include "GoToPalette.h"
 #include "GuideStore.h"
 #include "HabitStore.h"
+#include "HomeEvents.h"
 #include "JournalRules.h"
 #include "Language.h"
 #include "PageTable.h"
@@ -107,5 +107,5 @@ void QuickAccessModel::open(int index)
 
 void QuickAccessModel::jump()
 {
-    m_services.palette.setOpen(true);
+    m_services.events.postOpenGoTo();
 }

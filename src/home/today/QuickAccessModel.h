@@ -9,7 +9,7 @@
 
 class BoardStore;
 class Defaults;
-class GoToPalette;
+class HomeEvents;
 class GuideStore;
 class HabitStore;
 class TodayStore;
@@ -34,7 +34,7 @@ public:
         const GuideStore &guides;
         const BoardStore &board;
         const Vellmoras &vellmoras; // the companion's name
-        GoToPalette &palette;
+        HomeEvents &events; // asks the home window for the go-to palette
         Defaults &defaults; // the page the home window shows
     };
 

@@ -44,7 +44,7 @@ TodayPageModel::Hour TodayPageModel::readHour() const
     const QString date = now.date() == m_hour.day
                              ? m_hour.date
                              : JournalRules::weekdayDates({now.date()}, m_services.localeName).value(0);
-    return {now.date(), date, QString::fromUtf8(greeting), JournalRules::isEvening(now)};
+    return {now.date(), date, QString::fromUtf8(greeting), JournalRules::isEvening(now), hour};
 }
 
 QString TodayPageModel::date() const

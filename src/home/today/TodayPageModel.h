@@ -105,6 +105,7 @@ public:
     Q_INVOKABLE void toggleShowDone();
 
 Q_SIGNALS:
+    // The date, the greeting or the clock's hour turned while the page is on screen.
     void hourChanged();
     void wisdomChanged();
     void layoutChanged();
@@ -118,6 +119,8 @@ private:
         QString date;
         QString greeting;
         bool evening = false;
+        // The clock's hour: the cards the page places follow rules by the hour of their own.
+        int hour = -1;
         bool operator==(const Hour &other) const = default;
     };
     struct Footer

@@ -5,6 +5,7 @@
 #include "GoToPalette.h"
 #include "GuideStore.h"
 #include "HabitStore.h"
+#include "HomeEvents.h"
 #include "Navigation.h"
 #include "QuickAccessModel.h"
 #include "RequestAuthoriser.h"
@@ -21,7 +22,10 @@ struct QuickAccessRig
     explicit QuickAccessRig(const QDateTime &now, const TodayDay &today = {})
         : day(now)
         , store(seeded(day, today))
-    {}
+    {
+        // As the home window does.
+        QObject::connect(&events, &HomeEvents::openGoTo, &palette, [this] { palette.setOpen(true); });
+    }
 
     static TodayStore &seeded(DayFixture &day, const TodayDay &today)
     {
@@ -42,5 +46,6 @@ struct QuickAccessRig
     Navigation navigation{day.defaults};
     NoGoToActions actions;
     GoToPalette palette{navigation, actions};
-    QuickAccessModel model{{store, habits, guides, board, vellmoras, palette, day.defaults}};
+    HomeEvents events;
+    QuickAccessModel model{{store, habits, guides, board, vellmoras, events, day.defaults}};
 };

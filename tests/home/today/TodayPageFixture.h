@@ -8,18 +8,33 @@
 #include "AliveCardModel.h"
 #include "AppModel.h"
 #include "AuthenticityCardModel.h"
+#include "BestSelfCardModel.h"
+#include "BoardStore.h"
 #include "CalendarPermission.h"
 #include "CalendarScheduler.h"
+#include "Celebrations.h"
+#include "DayPictureModel.h"
+#include "DayRhythm.h"
+#include "DharmaStore.h"
 #include "EssenceCardModel.h"
 #include "FakeCalendarBackend.h"
+#include "FakeWakeEvents.h"
 #include "GratitudeCardModel.h"
+#include "GuideStore.h"
+#include "HabitStore.h"
+#include "HomeEvents.h"
 #include "KeptDays.h"
+#include "LevelBadgeModel.h"
 #include "LiveIsland.h"
 #include "MomentumCardModel.h"
 #include "NextStepCardModel.h"
 #include "PlanClient.h"
 #include "PrayerStore.h"
 #include "Prayers.h"
+#include "QuickAccessModel.h"
+#include "RankPresenter.h"
+#include "RecordingBrowserOpener.h"
+#include "RecordingPasteboard.h"
 #include "Scheduling.h"
 #include "ScriptedAlertPresenter.h"
 #include "SlippingCardModel.h"
@@ -30,8 +45,12 @@
 #include "TodayPageModel.h"
 #include "TodayPageParts.h"
 #include "TodayPrayerCardModel.h"
+#include "Vellmoras.h"
+#include "VisionImages.h"
+#include "VisionStore.h"
 #include "WidgetBoard.h"
 #include "Wisdom.h"
+#include "YouStore.h"
 #include "ZovozCardModel.h"
 
 #include <QTemporaryFile>
@@ -48,9 +67,9 @@ struct TodayPageFixture
         chat.open();
         slipping = std::make_unique<SlippingCardModel>(SlippingCardModel::Parts{
             *journal.day.store, commitments, kept, journal.day.clock, wisdom, *chat.store, journal.day.defaults});
-        parts = std::make_unique<TodayPageParts>(TodayPageParts::Parts{page, nextStep, tasks, alive, gratitude, zovoz,
-                                                                       authenticity, inner, essence, momentum, prayer,
-                                                                       *slipping, board});
+        parts = std::make_unique<TodayPageParts>(
+            TodayPageParts::Parts{page, bestSelf, dayPicture, quickAccess, nextStep, tasks, alive, gratitude, zovoz,
+                                  authenticity, inner, essence, momentum, prayer, *slipping, widgetBoard});
     }
 
     static QString wisdomFile()
@@ -111,7 +130,39 @@ struct TodayPageFixture
     Prayers prayers{journal.day.defaults, journal.day.clock};
     PrayerStore prayerStore{journal.day.defaults, journal.day.clock, *journal.day.store, *journal.day.essence};
     TodayPrayerCardModel prayer{{prayers, prayerStore, journal.day.defaults, journal.day.clock}};
-    WidgetBoard board{layout};
+    // The blocks above the widgets, over empty stores of their own.
+    HabitStore habits{journal.day.defaults, journal.day.clock, *journal.day.store, *journal.day.essence};
+    RecordingPasteboard pasteboard;
+    RecordingBrowserOpener opener;
+    YouStore you{journal.day.defaults, journal.day.clock, pasteboard, opener};
+    DharmaStore dharma{journal.day.defaults, journal.day.clock, *journal.day.store, QStringLiteral("en")};
+    QString visionFolder = journal.day.store->visionFolder();
+    VisionStore vision{{journal.day.defaults,
+                        journal.day.clock,
+                        journal.network,
+                        journal.authoriser,
+                        consent,
+                        visionFolder,
+                        QUrl(),
+                        {}}};
+    VisionImages images{visionFolder};
+    FakeWakeEvents wake;
+    DayRhythm rhythm{
+        {journal.day.clock, journal.day.defaults, *journal.day.store, island, wake, {}, [] { return true; }}, {}};
+    Celebrations celebrations{journal.day.defaults, journal.day.clock};
+    RankPresenter ranks;
+    LevelBadgeModel badge{*journal.day.essence, journal.day.defaults, ranks};
+    BoardStore board{journal.day.defaults, journal.day.clock};
+    GuideStore guides{
+        {journal.day.defaults, journal.day.clock, journal.network, journal.authoriser, board, QUrl(), QString()}};
+    Vellmoras vellmoras{journal.day.defaults, [] { return 0.0; }};
+    HomeEvents events;
+    BestSelfCardModel bestSelf{
+        {*journal.day.store, habits, you, dharma, vision, images, rhythm, stats, journal.day.defaults}};
+    DayPictureModel dayPicture{{*journal.day.store, *journal.day.essence, rhythm, prayerStore, kept, celebrations,
+                                stats, badge, journal.day.defaults, journal.day.clock}};
+    QuickAccessModel quickAccess{{*journal.day.store, habits, guides, board, vellmoras, events, journal.day.defaults}};
+    WidgetBoard widgetBoard{layout};
     // Made once the slipping card is.
     std::unique_ptr<TodayPageParts> parts;
 };

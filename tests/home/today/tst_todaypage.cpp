@@ -107,12 +107,17 @@ private Q_SLOTS:
         QCOMPARE(hour.size(), 1);
         QCOMPARE(list.size(), 0);
         QCOMPARE(rowData.size(), 0);
+        // The next hour is told once, for the placed cards' rules by the hour.
+        f.day().clock.advanceTo(at(17, 59));
+        QCOMPARE(hour.size(), 1);
+        f.day().clock.advanceTo(at(18, 0));
+        QCOMPARE(hour.size(), 2);
 
         f.page.hidden();
         QVERIFY(!f.page.ticking());
         QCOMPARE(f.day().clock.activeTimers(), 0);
         f.day().clock.advanceTo(at(23, 59));
-        QCOMPARE(hour.size(), 1);
+        QCOMPARE(hour.size(), 2);
     }
 
     void dateInTheLocalesOrder_data()

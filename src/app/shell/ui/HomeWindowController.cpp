@@ -34,6 +34,7 @@ HomeWindowController::HomeWindowController(Parts parts, QObject *parent)
     , m_status(parts.model)
 {
     connect(&m_parts.events, &HomeEvents::toggleImmersive, this, &HomeWindowController::toggleImmersive);
+    connect(&m_parts.events, &HomeEvents::openGoTo, this, [this] { m_palette.setOpen(true); });
     // The sidebar's full-screen button follows the window's state.
     connect(&Immersive::shared(), &Immersive::onChanged, this,
             [this] { m_parts.events.setImmersive(Immersive::shared().on()); });

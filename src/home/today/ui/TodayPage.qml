@@ -162,6 +162,64 @@ Item {
                 }
             }
 
+            Entrance {
+                width: parent.width
+                visible: bestSelfPart.visible
+                order: 1
+
+                Hideable {
+                    id: bestSelfPart
+                    width: parent.width
+                    board: page.viewModel.board
+                    part: "bestSelf"
+                    title: QT_TRID_NOOP("Right now and your best self")
+
+                    BestSelfCard {
+                        objectName: "bestSelfBlock"
+                        width: parent.width
+                        viewModel: page.viewModel.bestSelf
+                    }
+                }
+            }
+            Entrance {
+                width: parent.width
+                visible: dayPicturePart.visible
+                order: 1
+
+                Hideable {
+                    id: dayPicturePart
+                    width: parent.width
+                    board: page.viewModel.board
+                    part: "dayPicture"
+                    title: QT_TRID_NOOP("Your day, drawn")
+
+                    DayPicture {
+                        objectName: "dayPictureBlock"
+                        width: parent.width
+                        viewModel: page.viewModel.dayPicture
+                    }
+                }
+            }
+            Entrance {
+                width: parent.width
+                visible: quickAccessPart.visible
+                order: 2
+
+                Hideable {
+                    id: quickAccessPart
+                    width: parent.width
+                    board: page.viewModel.board
+                    part: "quickAccess"
+                    title: QT_TRID_NOOP("Jump to")
+
+                    QuickAccess {
+                        objectName: "quickAccessBlock"
+                        width: parent.width
+                        viewModel: page.viewModel.quickAccess
+                    }
+                }
+            }
+
             // The widget area: the focus card, the customise header and the status list, or while customising the
             // header and the board; made afresh when customising starts or ends, so its blocks arrive again.
             Loader {

@@ -5,10 +5,13 @@
 
 class AliveCardModel;
 class AuthenticityCardModel;
+class BestSelfCardModel;
+class DayPictureModel;
 class EssenceCardModel;
 class GratitudeCardModel;
 class MomentumCardModel;
 class NextStepCardModel;
+class QuickAccessModel;
 class SlippingCardModel;
 class SpaneCardModel;
 class TasksCardModel;
@@ -19,10 +22,13 @@ class ZovozCardModel;
 
 Q_MOC_INCLUDE("AliveCardModel.h")
 Q_MOC_INCLUDE("AuthenticityCardModel.h")
+Q_MOC_INCLUDE("BestSelfCardModel.h")
+Q_MOC_INCLUDE("DayPictureModel.h")
 Q_MOC_INCLUDE("EssenceCardModel.h")
 Q_MOC_INCLUDE("GratitudeCardModel.h")
 Q_MOC_INCLUDE("MomentumCardModel.h")
 Q_MOC_INCLUDE("NextStepCardModel.h")
+Q_MOC_INCLUDE("QuickAccessModel.h")
 Q_MOC_INCLUDE("SlippingCardModel.h")
 Q_MOC_INCLUDE("SpaneCardModel.h")
 Q_MOC_INCLUDE("TasksCardModel.h")
@@ -31,8 +37,9 @@ Q_MOC_INCLUDE("TodayPrayerCardModel.h")
 Q_MOC_INCLUDE("WidgetBoard.h")
 Q_MOC_INCLUDE("ZovozCardModel.h")
 
-// What the Today page is built with, as its one view model: the page's rules and the model of every widget's card
-// (TodayCard.qml picks the card). The journal's card is the page model's, as it turns with the half of the day.
+// What the Today page is built with, as its one view model: the page's rules, the blocks above the widgets (the
+// best-self card, the day picture, the quick-access tiles) and the model of every widget's card (TodayCard.qml picks
+// the card). The journal's card is the page model's, as it turns with the half of the day.
 class TodayPageParts : public QObject
 {
     Q_OBJECT
@@ -40,6 +47,9 @@ class TodayPageParts : public QObject
     QML_UNCREATABLE("made by the composition root")
 
     Q_PROPERTY(TodayPageModel *page READ page CONSTANT)
+    Q_PROPERTY(BestSelfCardModel *bestSelf READ bestSelf CONSTANT)
+    Q_PROPERTY(DayPictureModel *dayPicture READ dayPicture CONSTANT)
+    Q_PROPERTY(QuickAccessModel *quickAccess READ quickAccess CONSTANT)
     Q_PROPERTY(NextStepCardModel *nextStep READ nextStep CONSTANT)
     Q_PROPERTY(TasksCardModel *tasks READ tasks CONSTANT)
     Q_PROPERTY(AliveCardModel *alive READ alive CONSTANT)
@@ -57,6 +67,9 @@ public:
     struct Parts
     {
         TodayPageModel &page;
+        BestSelfCardModel &bestSelf;
+        DayPictureModel &dayPicture;
+        QuickAccessModel &quickAccess;
         NextStepCardModel &nextStep;
         TasksCardModel &tasks;
         AliveCardModel &alive;
@@ -77,6 +90,9 @@ public:
     {}
 
     TodayPageModel *page() const { return &m_parts.page; }
+    BestSelfCardModel *bestSelf() const { return &m_parts.bestSelf; }
+    DayPictureModel *dayPicture() const { return &m_parts.dayPicture; }
+    QuickAccessModel *quickAccess() const { return &m_parts.quickAccess; }
     NextStepCardModel *nextStep() const { return &m_parts.nextStep; }
     TasksCardModel *tasks() const { return &m_parts.tasks; }
     AliveCardModel *alive() const { return &m_parts.alive; }
