@@ -13,6 +13,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Whether each card of the board stands over the slot its column gives it.
+bool cardsOverSlots(const PageOnScreen &page)
+{
+    QQuickItem *board = page.item(QStringLiteral("todayWidgets"));
+    for (const QString &widget : {u"nextStep"_s, u"slipping"_s, u"essence"_s}) {
+        QQuickItem *slot = page.item(u"boardSlot-"_s + widget);
+        QQuickItem *card = page.item(u"boardCard-"_s + widget);
+        if (!board || !slot || !card || card->position() != slot->mapToItem(board, QPointF()) ||
+            card->width() != slot->width())
+            return false;
+    }
+    return true;
+}
+
 QDateTime morning()
 {
     return DayFixture::localTime(2026, 3, 4, 9, 0);
@@ -57,6 +71,7 @@ private Q_SLOTS:
         QVERIFY(page.item(u"todayCard-prayer"_s));
         QVERIFY(page.item(u"todayCard-slipping"_s));
         QCOMPARE(page.item(u"frameToggle-prayer"_s)->property("text").toString(), u"Show"_s);
+        QTRY_VERIFY(cardsOverSlots(page));
 
         page.click(page.item(u"hideableToggle-wisdom"_s));
         QTRY_VERIFY(!f.layout.hiddenParts().contains(u"wisdom"_s));
@@ -88,6 +103,8 @@ private Q_SLOTS:
         QTRY_VERIFY(page.harness.window()->isExposed());
         QVERIFY(page.item(u"todayCard-prayer"_s));
         QTRY_VERIFY(page.arrived());
+        // The board had its width only after its slots were made; the cards stand over them all the same.
+        QTRY_VERIFY(cardsOverSlots(page));
         QVERIFY(!page.harness.snapshot(CardViews::pictureName(u"today-customizing"_s, dark, textSize, language)).isNull());
         const QStringList cut = QmlHarness::cutTexts(page.harness.window()->contentItem());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));

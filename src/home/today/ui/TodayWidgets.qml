@@ -30,8 +30,13 @@ Item {
                 required property BoardColumn modelData
                 required property int index
 
+                // The column and, as it moves within the board, each of its slots.
                 function report() {
                     widgets.viewModel.reportColumn(index, mapToItem(widgets, 0, 0, width, height))
+                    for (let i = 0; i < children.length; ++i) {
+                        if (children[i].objectName.startsWith("boardSlot-"))
+                            children[i].report()
+                    }
                 }
 
                 objectName: "boardColumn" + index
@@ -40,7 +45,7 @@ Item {
                 onXChanged: report()
                 onYChanged: report()
                 onWidthChanged: report()
-                onHeightChanged: report()
+                onHeightChanged: widgets.viewModel.reportColumn(index, mapToItem(widgets, 0, 0, width, height))
                 Component.onCompleted: report()
 
                 Repeater {
