@@ -580,10 +580,9 @@ private:
                                   m_levelBadge, m_defaults, m_clock}};
     QuickAccessModel m_quickAccess{{m_today, m_habits, m_guides, m_board, m_vellmoras, m_events, m_defaults}};
     WidgetBoard m_widgetBoard{m_todayLayout};
-    TodayPageParts m_todayPageParts{{m_todayPage, m_bestSelf, m_dayPicture, m_quickAccess, m_nextStepCard,
-                                     m_tasksCard, m_aliveCard, m_gratitudeCard, m_zovozCard, m_authenticityCard,
-                                     m_spaneCard, m_essenceCard, m_momentumCard, m_todayPrayerCard, m_slippingCard,
-                                     m_widgetBoard}};
+    TodayPageParts m_todayPageParts{{m_todayPage, m_bestSelf, m_dayPicture, m_quickAccess, m_nextStepCard, m_tasksCard,
+                                     m_aliveCard, m_gratitudeCard, m_zovozCard, m_authenticityCard, m_spaneCard,
+                                     m_essenceCard, m_momentumCard, m_todayPrayerCard, m_slippingCard, m_widgetBoard}};
     // What the first look would otherwise pay for, prepared once the launch's first frame is on the screen.
     AfterFirstFrame m_afterFirstFrame;
     // The text cursor holds still while the user leaves the app alone.

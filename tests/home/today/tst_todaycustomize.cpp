@@ -105,7 +105,8 @@ private Q_SLOTS:
         QTRY_VERIFY(page.arrived());
         // The board had its width only after its slots were made; the cards stand over them all the same.
         QTRY_VERIFY(cardsOverSlots(page));
-        QVERIFY(!page.harness.snapshot(CardViews::pictureName(u"today-customizing"_s, dark, textSize, language)).isNull());
+        QVERIFY(
+            !page.harness.snapshot(CardViews::pictureName(u"today-customizing"_s, dark, textSize, language)).isNull());
         const QStringList cut = QmlHarness::cutTexts(page.harness.window()->contentItem());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
         page.harness.unload();
