@@ -188,6 +188,9 @@ void AppServices::wireShell(QCoreApplication &app, SingleInstance &instance)
             m_delegate.handleForwarded(arguments);
     });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &m_delegate, &AppDelegate::willTerminate);
+    // Answers typed into a journal card since its last "Next" are saved before the day store's last write.
+    QObject::connect(&m_delegate, &AppDelegate::terminating, &m_journalPage, &JournalPageModel::keepWritten);
+    QObject::connect(&m_delegate, &AppDelegate::terminating, &m_todayPage, &TodayPageModel::keepWritten);
     // No window is asked first: nothing may hold up the end of a session.
     QObject::connect(&m_termination, &TerminationSignals::terminationRequested, &app,
                      [] { QCoreApplication::exit(0); });

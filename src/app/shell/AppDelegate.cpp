@@ -250,6 +250,8 @@ void AppDelegate::willTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
+    if (!m_neighbours.today.isErased())
+        Q_EMIT terminating();
     m_neighbours.today.flush();
     // A call still running is recorded in the conversation before its thread is remembered.
     m_neighbours.call.endAtQuit();

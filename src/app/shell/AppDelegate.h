@@ -137,6 +137,11 @@ public:
     int hotKeyCount() const { return int(m_hotKeys.size()); }
     bool isAligning() const { return m_aligning; }
 
+Q_SIGNALS:
+    // The last saves begin: what is written on screen but not yet saved is saved now, before the stores' last
+    // write. Not told after "Erase everything", which leaves nothing to save.
+    void terminating();
+
 private:
     QCoro::Task<> runRudizOv();
     QCoro::Task<> signInFromCallback(QUrl url);

@@ -82,7 +82,11 @@ void JournalPageModel::shown()
     m_shown = true;
     m_evening = JournalRules::isEvening(m_services.clock.now());
     m_open.clear();
-    m_otherCard.reset();
+    // The view being built is bound to the cards of the last visit until it sees the change; they must outlive it.
+    if (m_otherCard)
+        retire(m_otherCard.release());
+    if (m_card)
+        retire(m_card.release());
     m_card = m_services.newCard(m_evening);
     m_card->appear();
     rebuildGuides();
@@ -92,6 +96,11 @@ void JournalPageModel::shown()
 void JournalPageModel::hidden()
 {
     m_shown = false;
+    keepWritten();
+}
+
+void JournalPageModel::keepWritten()
+{
     if (m_card)
         m_card->disappear();
     if (m_otherCard)

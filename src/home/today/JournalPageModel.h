@@ -68,6 +68,8 @@ public:
     Q_INVOKABLE void shown();
     // The page went away: its cards save what was written since their last save.
     Q_INVOKABLE void hidden();
+    // The app quits: the cards save what was written since their last save, as when the page goes away.
+    void keepWritten();
     // Opens the row with that key ("other" or a day key), or closes it when it is the open one.
     Q_INVOKABLE void toggle(const QString &key);
 

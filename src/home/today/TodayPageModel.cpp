@@ -112,6 +112,11 @@ void TodayPageModel::hidden()
 {
     m_shown = false;
     m_tick->stop();
+    keepWritten();
+}
+
+void TodayPageModel::keepWritten()
+{
     if (m_journal)
         m_journal->disappear();
 }

@@ -95,6 +95,8 @@ public:
     // minute tick. The page went away: the tick stops and the journal card keeps what was written.
     Q_INVOKABLE void shown();
     Q_INVOKABLE void hidden();
+    // The app quits: the journal card keeps what was written, as when the page goes away.
+    void keepWritten();
     Q_INVOKABLE void anotherLine();
     // The figure opens the chat page; the date opens the streak.
     Q_INVOKABLE void openChat();

@@ -511,6 +511,31 @@ private Q_SLOTS:
         QCOMPARE(remembered.first().first().toString(), *rig.chat.currentID());
     }
 
+    void writingOnScreenIsSavedFirst_data()
+    {
+        QTest::addColumn<bool>("erased");
+        QTest::newRow("a quit") << false;
+        QTest::newRow("after erasing everything") << true;
+    }
+
+    // The last saves first tell what is written on screen to save itself, so it reaches the day store's last write;
+    // after "Erase everything" nothing is told, so nothing personal is written again.
+    void writingOnScreenIsSavedFirst()
+    {
+        QFETCH(bool, erased);
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        if (erased)
+            rig.today.discardForErase();
+        QSignalSpy told(&rig.delegate, &AppDelegate::terminating);
+        QObject::connect(&rig.delegate, &AppDelegate::terminating, &rig.today,
+                         [&rig] { rig.today.saveJournal(false, {u"Steady"_s}); });
+        rig.delegate.willTerminate();
+        QCOMPARE(told.size(), erased ? 0 : 1);
+        QVERIFY(!rig.today.isSavePending());
+        QCOMPARE(rig.defaults.data(u"todayDays"_s).value_or(QByteArray()).contains("Steady"), !erased);
+    }
+
     void aCallStillRunningEndsAtQuit()
     {
         Rig rig;

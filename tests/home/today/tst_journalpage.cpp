@@ -8,6 +8,7 @@
 #include "TodayPages.h"
 #include "ViewSetting.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -170,6 +171,90 @@ private Q_SLOTS:
         f.page.card()->setAnswer(u"Steady"_s);
         f.page.hidden();
         QCOMPARE(f.saved().value(0), u"Steady"_s);
+    }
+
+    // The app quits: what the page's cards hold unsaved is kept, the other half's too, while the page is on screen.
+    void quittingSavesTheCards()
+    {
+        JournalFixture f;
+        f.page.shown();
+        f.page.card()->setAnswer(u"Steady"_s);
+        f.page.toggle(JournalPageModel::otherKey);
+        f.page.otherCard()->setAnswer(u"Tired but clear."_s);
+        f.page.keepWritten();
+        QCOMPARE(f.saved().value(0), u"Steady"_s);
+        QCOMPARE(f.saved(true).value(0), u"Tired but clear."_s);
+    }
+
+    void showingAgain_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::addColumn<bool>("otherOpen");
+        QTest::newRow("on a question") << false << false;
+        QTest::newRow("on the closing step") << true << false;
+        QTest::newRow("with the other half open") << false << true;
+    }
+
+    // Leaving the page and coming back, as the page area does: the view of the page left goes on the next turn of
+    // the event loop, and the new view is built while the page model still holds the cards of the last visit. Those
+    // cards outlive every view bound to them, so the new view never reads a card that is gone.
+    void showingAgain()
+    {
+        QFETCH(bool, closing);
+        QFETCH(bool, otherOpen);
+        JournalFixture f;
+        PageViews views;
+        views.add(Page::Id::Journal, TodayPages::journal(), f.page);
+        QmlHarness harness;
+        QObject *area = harness.loadText(
+            "import QtQuick\n"
+            "Item {\n"
+            "    id: area\n"
+            "    width: 800; height: 900\n"
+            "    required property url source\n"
+            "    required property var properties\n"
+            "    Loader { id: view; anchors.fill: parent }\n"
+            "    function show(journal) {\n"
+            "        view.setSource(\"\")\n"
+            "        if (journal)\n"
+            "            view.setSource(area.source, area.properties)\n"
+            "    }\n"
+            "}\n",
+            {{u"source"_s, TodayPages::journal().source}, {u"properties"_s, views.properties(int(Page::Id::Journal))}});
+        QVERIFY2(area, qPrintable(harness.warningText()));
+        const auto show = [area](bool journal) {
+            QVERIFY(QMetaObject::invokeMethod(area, "show", Q_ARG(QVariant, journal)));
+        };
+        show(true);
+        QPointer<JournalCard> left = f.page.card();
+        QVERIFY(left);
+        left->setAnswer(u"Steady"_s);
+        if (closing) {
+            for (int i = 0; i < left->count(); ++i)
+                left->advance();
+            QTRY_VERIFY(!left->reply().isEmpty());
+            QTRY_VERIFY(QmlHarness::visualItem(harness.window()->contentItem(), u"journalClosing"_s));
+        }
+        QPointer<JournalCard> leftOther;
+        if (otherOpen) {
+            f.page.toggle(JournalPageModel::otherKey);
+            leftOther = f.page.otherCard();
+            QVERIFY(leftOther);
+        }
+        QPointer<QQuickItem> leftView = QmlHarness::visualItem(harness.window()->contentItem(), u"journalPage"_s);
+        QVERIFY(leftView);
+
+        show(false);
+        QTRY_VERIFY(!leftView);
+        QCOMPARE(f.saved().value(0), u"Steady"_s);
+        show(true);
+        QVERIFY(f.page.card() && f.page.card() != left);
+        QVERIFY(!f.page.otherCard());
+        // The cards of the last visit go once nothing shows them.
+        QTRY_VERIFY(!left && !leftOther);
+        QCOMPARE(f.page.card()->step(), 1); // the first blank answer
+        harness.unload();
+        VERIFY_NO_QML_WARNINGS(harness);
     }
 
     void renders_data()

@@ -323,6 +323,16 @@ private Q_SLOTS:
         f.page.toggleRow(u"journal"_s);
     }
 
+    // The app quits while the page is on screen: what the journal card holds unsaved is kept.
+    void quittingSavesTheJournalCard()
+    {
+        TodayPageFixture f(at(9, 0));
+        f.page.shown();
+        f.page.journalCard()->setAnswer(u"Steady"_s);
+        f.page.keepWritten();
+        QCOMPARE(f.journal.saved().value(0), u"Steady"_s);
+    }
+
     void everyWidgetShowsACard_data()
     {
         QTest::addColumn<QString>("widget");
