@@ -8,12 +8,16 @@
 // for the whole page with every block (goal 200 ms), then idle_cpu_percent= (the page shown and untouched with the
 // day picture's breathing light, goal 5 % of one core) and hidden_cpu_percent= (the window hidden, goal 0.2 %), each
 // over 60 s or the seconds given with --seconds N.
+//
+// Built as board-bench, it shows the page while customising, the widget board with all twelve cards framed, and drags
+// one card through both columns and back (BoardDrag.h): drag_slowest_frame_ms= and reorder_write_ms=.
 #include "AccountabilityStore.h"
 #include "AIConsent.h"
 #include "AliveCardModel.h"
 #include "AppModel.h"
 #include "AuthenticityCardModel.h"
 #include "BenchRecords.h"
+#include "BoardDrag.h"
 #include "BestSelfCardModel.h"
 #include "BoardStore.h"
 #include "CalendarPermission.h"
@@ -76,6 +80,7 @@
 #include "Vellmoras.h"
 #include "VisionImages.h"
 #include "VisionStore.h"
+#include "WidgetBoard.h"
 #include "Wisdom.h"
 #include "YouStore.h"
 #include "ZovozCardModel.h"
@@ -139,8 +144,8 @@ void storePicture(Defaults &defaults, const QString &folder)
     QImage image(512, 512, QImage::Format_RGB32);
     image.fill(QColor(u"#3a2f5b"_s));
     image.save(folder + u"/dawn.png"_s);
-    const VisionStore::Item item{u"6F1C2B4A-0000-4000-8000-000000000001"_s, u"A calm morning by the sea"_s,
-                                 u"mind"_s, u"dawn.png"_s, QDateTime::currentDateTime().addDays(-2)};
+    const VisionStore::Item item{u"6F1C2B4A-0000-4000-8000-000000000001"_s, u"A calm morning by the sea"_s, u"mind"_s,
+                                 u"dawn.png"_s, QDateTime::currentDateTime().addDays(-2)};
     defaults.setData(VisionStore::key,
                      QJsonDocument(VisionStore::toJson({item}).toArray()).toJson(QJsonDocument::Compact));
 }
@@ -257,11 +262,19 @@ int main(int argc, char **argv)
                          [&](bool evening) { return journal.card(evening, days, clock); },
                          [&] { return TodaySlipping::items(days, kept, commitments, clock.now(), u"en_US"_s).size(); },
                          [] { return u"Vellmora"_s; }, u"en_US"_s});
-    TodayPageParts parts({page, bestSelf, dayPicture, quickAccess, nextStep, tasks, alive, gratitude, zovoz, authenticity,
-                          inner, essenceCard, momentum, prayer, slipping});
+    WidgetBoard widgetBoard(layout);
+    TodayPageParts parts({page, bestSelf, dayPicture, quickAccess, nextStep, tasks, alive, gratitude, zovoz,
+                          authenticity, inner, essenceCard, momentum, prayer, slipping, widgetBoard});
+#ifdef VQ_BOARD_BENCH
+    rig.motion.setReduceMotion(true); // every frame shows where the cards stand at that step
+    layout.setEditing(true);
+#endif
     const std::unique_ptr<QObject> view = showPage(rig.engine, window, TodayPages::page().source, &parts);
     if (!view)
         return 1;
+#ifdef VQ_BOARD_BENCH
+    return benchBoardDrag(window, widgetBoard, defaults);
+#endif
 #ifdef VQ_DAY_PICTURE_BENCH
     std::printf("first_frame_ms=%.1f rows=%d (goal <= 200)\n", benchMilliseconds(timer), page.rows()->rowCount());
     const QStringList arguments = QCoreApplication::arguments();

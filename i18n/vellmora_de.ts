@@ -8052,5 +8052,68 @@
         <source></source>
         <translation>Alles ist ausgeblendet. Über „Anpassen“ holst du alles zurück.</translation>
     </message>
+    <message id="Your day">
+        <source></source>
+        <translation>Dein Tag</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Jedes Feld einblenden, ausblenden oder ziehen</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Heute anpassen…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Heute anpassen (%n ausgeblendet)…</numerusform>
+            <numerusform>Heute anpassen (%n ausgeblendet)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Heute anpassen</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Einblenden</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>%@ einblenden</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>%@ ausblenden</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Dieses Feld ausblenden. Über „Anpassen“ holst du es zurück.</translation>
+    </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>Weisheit des Tages</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Jetzt und dein bestes Selbst</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>Dein Tag, gezeichnet</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Springen zu</translation>
+    </message>
 </context>
 </TS>

@@ -8052,5 +8052,68 @@
         <source></source>
         <translation>Todo está oculto. Con Personalizar puedes recuperar cualquier cosa.</translation>
     </message>
+    <message id="Your day">
+        <source></source>
+        <translation>Tu día</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Muestra, oculta o arrastra cualquier recuadro</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Personalizar Hoy…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Personalizar Hoy (%n oculto)…</numerusform>
+            <numerusform>Personalizar Hoy (%n ocultos)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Personalizar Hoy</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Restablecer</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Mostrar</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Ocultar</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>Mostrar %@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>Ocultar %@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Oculta este recuadro. Vuelve a mostrarlo con Personalizar.</translation>
+    </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>La sabiduría de hoy</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Ahora mismo y tu mejor versión</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>Tu día, dibujado</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Ir a</translation>
+    </message>
 </context>
 </TS>

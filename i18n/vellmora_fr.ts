@@ -8052,5 +8052,68 @@
         <source></source>
         <translation>Tout est masqué. Personnaliser permet de tout rétablir.</translation>
     </message>
+    <message id="Your day">
+        <source></source>
+        <translation>Votre journée</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Afficher, masquer ou déplacer chaque bloc</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Personnaliser Aujourd’hui…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Personnaliser Aujourd’hui (%n masqué)…</numerusform>
+            <numerusform>Personnaliser Aujourd’hui (%n masqués)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Personnaliser Aujourd’hui</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Afficher</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Masquer</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>Afficher %@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>Masquer %@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Masquer ce bloc. Vous pourrez le rétablir avec Personnaliser.</translation>
+    </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>La sagesse du jour</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Maintenant et votre meilleur vous-même</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>Votre journée, dessinée</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Aller à</translation>
+    </message>
 </context>
 </TS>

@@ -8052,5 +8052,68 @@
         <source></source>
         <translation>सब कुछ छिपा है। अनुकूलित करें से इसमें से कुछ भी वापस लाएँ।</translation>
     </message>
+    <message id="Your day">
+        <source></source>
+        <translation>आपका दिन</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>कोई भी बॉक्स दिखाएँ, छिपाएँ या खींचें</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>आज को अनुकूलित करें…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>आज को अनुकूलित करें (%n छिपा हुआ)…</numerusform>
+            <numerusform>आज को अनुकूलित करें (%n छिपे हुए)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>आज को अनुकूलित करें</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>रीसेट करें</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>दिखाएँ</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>छिपाएँ</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>%@ दिखाएँ</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>%@ छिपाएँ</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>यह बॉक्स छिपाएँ। अनुकूलित करें से इसे वापस लाएँ।</translation>
+    </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>आज की सीख</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>अभी और आपका सबसे अच्छा रूप</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>आपका दिन, चित्र में</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>यहाँ जाएँ</translation>
+    </message>
 </context>
 </TS>

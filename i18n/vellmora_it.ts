@@ -8052,5 +8052,68 @@
         <source></source>
         <translation>È tutto nascosto. Con Personalizza puoi riportare qualsiasi elemento.</translation>
     </message>
+    <message id="Your day">
+        <source></source>
+        <translation>La tua giornata</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Mostra, nascondi o trascina qualsiasi riquadro</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Personalizza Oggi…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Personalizza Oggi (%n nascosto)…</numerusform>
+            <numerusform>Personalizza Oggi (%n nascosti)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Personalizza Oggi</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Ripristina</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Mostra</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Nascondi</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>Mostra %@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>Nascondi %@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Nascondi questo riquadro. Puoi riportarlo con Personalizza.</translation>
+    </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>La saggezza di oggi</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Adesso e la tua versione migliore</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>La tua giornata, disegnata</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Vai a</translation>
+    </message>
 </context>
 </TS>

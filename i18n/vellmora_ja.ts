@@ -8039,5 +8039,67 @@
         <source></source>
         <translation>すべて非表示です。カスタマイズからいつでも戻せます。</translation>
     </message>
+    <message id="Your day">
+        <source></source>
+        <translation>あなたの一日</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>どのボックスも表示・非表示・ドラッグできます</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>今日をカスタマイズ…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>今日をカスタマイズ（%n 件非表示）…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>今日をカスタマイズ</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>リセット</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>表示</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>非表示</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>%@を表示</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>%@を非表示</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>このボックスを非表示にします。「カスタマイズ」で戻せます。</translation>
+    </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>今日の言葉</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>今と、最高の自分</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>あなたの一日を描いて</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>移動先</translation>
+    </message>
 </context>
 </TS>

@@ -8052,5 +8052,68 @@
         <source></source>
         <translation>ਸਭ ਕੁਝ ਲੁਕਿਆ ਹੋਇਆ ਹੈ। ਅਨੁਕੂਲਿਤ ਕਰੋ ਨਾਲ ਇਸ ਵਿੱਚੋਂ ਕੁਝ ਵੀ ਵਾਪਸ ਲਿਆਓ।</translation>
     </message>
+    <message id="Your day">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਦਿਨ</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>ਕੋਈ ਵੀ ਡੱਬਾ ਦਿਖਾਓ, ਲੁਕਾਓ ਜਾਂ ਖਿੱਚੋ</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>ਅੱਜ ਨੂੰ ਅਨੁਕੂਲਿਤ ਕਰੋ…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>ਅੱਜ ਨੂੰ ਅਨੁਕੂਲਿਤ ਕਰੋ (%n ਲੁਕਿਆ)…</numerusform>
+            <numerusform>ਅੱਜ ਨੂੰ ਅਨੁਕੂਲਿਤ ਕਰੋ (%n ਲੁਕੇ)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>ਅੱਜ ਨੂੰ ਅਨੁਕੂਲਿਤ ਕਰੋ</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>ਰੀਸੈੱਟ ਕਰੋ</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>ਦਿਖਾਓ</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>ਲੁਕਾਓ</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>%@ ਦਿਖਾਓ</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>%@ ਲੁਕਾਓ</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>ਇਹ ਡੱਬਾ ਲੁਕਾਓ। ਅਨੁਕੂਲਿਤ ਕਰੋ ਨਾਲ ਇਸਨੂੰ ਵਾਪਸ ਲਿਆਓ।</translation>
+    </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>ਅੱਜ ਦੀ ਸਿਆਣਪ</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>ਹੁਣੇ ਅਤੇ ਤੁਹਾਡਾ ਸਭ ਤੋਂ ਵਧੀਆ ਰੂਪ</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਦਿਨ, ਚਿੱਤਰ ਵਿੱਚ</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>ਇੱਥੇ ਜਾਓ</translation>
+    </message>
 </context>
 </TS>

@@ -8065,5 +8065,69 @@
         <source></source>
         <translation>Wszystko jest ukryte. Dostosuj przywróci dowolny element.</translation>
     </message>
+    <message id="Your day">
+        <source></source>
+        <translation>Twój dzień</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Pokaż, ukryj lub przeciągnij dowolne pole</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Dostosuj Dziś…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Dostosuj Dziś (%n ukryty)…</numerusform>
+            <numerusform>Dostosuj Dziś (%n ukryte)…</numerusform>
+            <numerusform>Dostosuj Dziś (%n ukrytych)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Dostosuj Dziś</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Resetuj</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Pokaż</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Ukryj</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>Pokaż: %@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>Ukryj: %@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Ukryj to pole. Przywrócisz je przez Dostosuj.</translation>
+    </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>Dzisiejsza mądrość</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Teraz i twoja najlepsza wersja</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>Twój dzień, narysowany</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Przejdź do</translation>
+    </message>
 </context>
 </TS>

@@ -8052,5 +8052,68 @@
         <source></source>
         <translation>Tudo está oculto. Em Personalizar você traz qualquer item de volta.</translation>
     </message>
+    <message id="Your day">
+        <source></source>
+        <translation>Seu dia</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Mostre, oculte ou arraste qualquer quadro</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Personalizar Hoje…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Personalizar Hoje (%n oculto)…</numerusform>
+            <numerusform>Personalizar Hoje (%n ocultos)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Personalizar Hoje</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Redefinir</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Mostrar</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Ocultar</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>Mostrar %@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>Ocultar %@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Oculte este quadro. Traga-o de volta com Personalizar.</translation>
+    </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>A sabedoria de hoje</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Agora e sua melhor versão</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>Seu dia, desenhado</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Ir para</translation>
+    </message>
 </context>
 </TS>

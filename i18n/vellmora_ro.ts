@@ -8065,5 +8065,69 @@
         <source></source>
         <translation>Totul este ascuns. Personalizează aduce înapoi orice element.</translation>
     </message>
+    <message id="Your day">
+        <source></source>
+        <translation>Ziua ta</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Afișează, ascunde sau trage orice casetă</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Personalizează Astăzi…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Personalizează Astăzi (%n ascuns)…</numerusform>
+            <numerusform>Personalizează Astăzi (%n ascunse)…</numerusform>
+            <numerusform>Personalizează Astăzi (%n de ascunse)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Personalizează Astăzi</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Resetează</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Afișează</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Ascunde</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>Afișează %@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>Ascunde %@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Ascunde această casetă. O poți readuce din Personalizează.</translation>
+    </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>Înțelepciunea zilei</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Acum și cea mai bună versiune a ta</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>Ziua ta, desenată</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Salt la</translation>
+    </message>
 </context>
 </TS>

@@ -8065,5 +8065,69 @@
         <source></source>
         <translation>Всё скрыто. Через «Настроить» можно вернуть что угодно.</translation>
     </message>
+    <message id="Your day">
+        <source></source>
+        <translation>Ваш день</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>Показывайте, скрывайте или перетаскивайте любой блок</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>Настроить «Сегодня»…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Настроить «Сегодня» (скрыто: %n)…</numerusform>
+            <numerusform>Настроить «Сегодня» (скрыто: %n)…</numerusform>
+            <numerusform>Настроить «Сегодня» (скрыто: %n)…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>Настроить «Сегодня»</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>Сбросить</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>Показать</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>Скрыть</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>Показать: %@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>Скрыть: %@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>Скрыть этот блок. Вернуть его можно через «Настроить».</translation>
+    </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>Мудрость дня</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>Сейчас и ваша лучшая версия</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>Ваш день в рисунке</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>Перейти</translation>
+    </message>
 </context>
 </TS>

@@ -8039,5 +8039,67 @@
         <source></source>
         <translation>所有内容都已隐藏。可通过“自定义”恢复任意一项。</translation>
     </message>
+    <message id="Your day">
+        <source></source>
+        <translation>你的一天</translation>
+    </message>
+    <message id="Show, hide or drag any box">
+        <source></source>
+        <translation>显示、隐藏或拖动任意方框</translation>
+    </message>
+    <message id="Customize Today…">
+        <source></source>
+        <translation>自定义今天…</translation>
+    </message>
+    <message id="Customize Today (%n hidden)…" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>自定义今天（已隐藏 %n 个）…</numerusform>
+        </translation>
+    </message>
+    <message id="Customize Today">
+        <source></source>
+        <translation>自定义今天</translation>
+    </message>
+    <message id="Reset">
+        <source></source>
+        <translation>重置</translation>
+    </message>
+    <message id="Show">
+        <source></source>
+        <translation>显示</translation>
+    </message>
+    <message id="Hide">
+        <source></source>
+        <translation>隐藏</translation>
+    </message>
+    <message id="Show %@">
+        <source></source>
+        <translation>显示%@</translation>
+    </message>
+    <message id="Hide %@">
+        <source></source>
+        <translation>隐藏%@</translation>
+    </message>
+    <message id="Hide this box. Bring it back with Customize.">
+        <source></source>
+        <translation>隐藏此方框。可通过“自定义”恢复。</translation>
+    </message>
+    <message id="Today&apos;s wisdom">
+        <source></source>
+        <translation>今日箴言</translation>
+    </message>
+    <message id="Right now and your best self">
+        <source></source>
+        <translation>此刻与最好的自己</translation>
+    </message>
+    <message id="Your day, drawn">
+        <source></source>
+        <translation>画出你的一天</translation>
+    </message>
+    <message id="Jump to">
+        <source></source>
+        <translation>跳转到</translation>
+    </message>
 </context>
 </TS>

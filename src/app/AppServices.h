@@ -172,6 +172,7 @@
 #include "TodayPageModel.h"
 #include "TodayPageParts.h"
 #include "TodayPrayerCardModel.h"
+#include "WidgetBoard.h"
 #include "AliveCardModel.h"
 #include "BestSelfCardModel.h"
 #include "DayPictureModel.h"
@@ -441,22 +442,18 @@ private:
     OracleStore m_oracles{m_oracleClient, [this] { return m_chatConsent.ensure(); }};
     // The Wisdom Scroll page's rules; the root view shows WisdomScrollPage.qml (LibraryPages::wisdom) with them.
     WisdomScrollPageModel m_wisdomPage{{m_wisdomScroll, m_clock, m_browser,
-                                        [this](const QString &text) { m_pasteboard.setText(text); },
-                                        talkThrough(),
+                                        [this](const QString &text) { m_pasteboard.setText(text); }, talkThrough(),
                                         m_wisdomClient.origin()}};
     // Planning's views: the plan bar above the pages (PlanningViews::planBar) with its "Plan my day" sheet, and what
     // every schedule button beside a task or a goal step shares.
     PlanDaySheetModel m_planDaySheet{m_today, m_dayPlanner};
-    PlanBarModel m_planBar{{m_today, m_planClient, m_model, m_clock, m_planDaySheet,
-                            talkThrough()}};
+    PlanBarModel m_planBar{{m_today, m_planClient, m_model, m_clock, m_planDaySheet, talkThrough()}};
     Scheduling m_scheduling{{m_calendarScheduler, m_clock, QLocale().name()}};
     // The dharma and pivot-season pages (LibraryPages::dharma and ::season).
-    DharmaPageModel m_dharmaPage{{m_dharma, m_clock, m_browser, [this] { return companionName(); },
-                                  talkThrough(),
-                                  QLocale().name()}};
-    SeasonPageModel m_seasonPage{{m_dharma, m_browser, [this] { return companionName(); },
-                                  talkThrough(),
-                                  QLocale().name()}};
+    DharmaPageModel m_dharmaPage{
+        {m_dharma, m_clock, m_browser, [this] { return companionName(); }, talkThrough(), QLocale().name()}};
+    SeasonPageModel m_seasonPage{
+        {m_dharma, m_browser, [this] { return companionName(); }, talkThrough(), QLocale().name()}};
     // The library voices' rules, on the minds page (LibraryPages::minds) and in the sheet over the chat page; each
     // view keeps its own choice and draft.
     Portraits m_portraits;
@@ -469,13 +466,11 @@ private:
     PrayersPageModel m_prayersPage{{m_prayers, m_prayerStore, m_defaults, m_clock}};
     // The breathe page's rules (LibraryPages::breathe), its runs shown on the live island.
     IslandBreath m_islandBreath{m_island};
-    BreathePageModel m_breathePage{{m_clock, m_islandBreath, m_today, m_essence,
-                                    talkThrough()}};
+    BreathePageModel m_breathePage{{m_clock, m_islandBreath, m_today, m_essence, talkThrough()}};
     // The habits page's rules and its sheets (PlanningPages::habits).
     HabitsPageModel m_habitsPage{{m_habits, m_clock, talkThrough()}};
     // The goals page's rules (PlanningPages::goals).
-    GoalsPageModel m_goalsPage{{m_today, m_planClient, m_model, m_openPanel, m_scheduling,
-                                talkThrough()}};
+    GoalsPageModel m_goalsPage{{m_today, m_planClient, m_model, m_openPanel, m_scheduling, talkThrough()}};
     // The reviews page's rules (PlanningPages::reviews).
     ReviewsPageModel m_reviewsPage{{m_today, m_essence, m_planClient, m_model}};
     ReplySources m_replySources;
@@ -588,9 +583,10 @@ private:
     DayPictureModel m_dayPicture{{m_today, m_essence, m_rhythm, m_prayerStore, m_keptDays, m_celebrations, m_stats,
                                   m_levelBadge, m_defaults, m_clock}};
     QuickAccessModel m_quickAccess{{m_today, m_habits, m_guides, m_board, m_vellmoras, m_events, m_defaults}};
-    TodayPageParts m_todayPageParts{{m_todayPage, m_bestSelf, m_dayPicture, m_quickAccess, m_nextStepCard,
-                                     m_tasksCard, m_aliveCard, m_gratitudeCard, m_zovozCard, m_authenticityCard,
-                                     m_spaneCard, m_essenceCard, m_momentumCard, m_todayPrayerCard, m_slippingCard}};
+    WidgetBoard m_widgetBoard{m_todayLayout};
+    TodayPageParts m_todayPageParts{{m_todayPage, m_bestSelf, m_dayPicture, m_quickAccess, m_nextStepCard, m_tasksCard,
+                                     m_aliveCard, m_gratitudeCard, m_zovozCard, m_authenticityCard, m_spaneCard,
+                                     m_essenceCard, m_momentumCard, m_todayPrayerCard, m_slippingCard, m_widgetBoard}};
     // What the first look would otherwise pay for, prepared once the launch's first frame is on the screen.
     AfterFirstFrame m_afterFirstFrame;
     // The text cursor holds still while the user leaves the app alone.

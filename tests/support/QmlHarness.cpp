@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -123,6 +125,13 @@ QQuickItem *QmlHarness::visualItem(QQuickItem *from, const QString &objectName)
 
 QStringList QmlHarness::cutTexts(QQuickItem *from)
 {
+    return cutTexts(from, std::numeric_limits<qreal>::infinity());
+}
+
+// clipRight: the right edge, in the scene, of the nearest ancestor that clips; what lies beyond it is not drawn, so
+// it does not run past the window either (a strip that scrolls sideways keeps its far items there).
+QStringList QmlHarness::cutTexts(QQuickItem *from, qreal clipRight)
+{
     QStringList cut;
     if (!from || !from->isVisible() || from->opacity() <= 0)
         return cut;
@@ -134,13 +143,15 @@ QStringList QmlHarness::cutTexts(QQuickItem *from)
         if (!mayShorten && from->implicitWidth() > from->width() + 0.5)
             cut << u"narrower than its words: "_s + name;
         if (QQuickWindow *window = from->window()) {
-            const qreal right = from->mapToScene(QPointF(from->width(), 0)).x();
+            const qreal right = std::min(from->mapToScene(QPointF(from->width(), 0)).x(), clipRight);
             if (!text.isEmpty() && right > window->width() + 0.5)
                 cut << u"past the window's edge: "_s + name;
         }
     }
+    if (from->clip())
+        clipRight = std::min(clipRight, from->mapToScene(QPointF(from->width(), 0)).x());
     for (QQuickItem *child : from->childItems())
-        cut << cutTexts(child);
+        cut << cutTexts(child, clipRight);
     return cut;
 }
 

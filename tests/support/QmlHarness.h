@@ -66,6 +66,7 @@ public:
     QString warningText() const;
 
 private:
+    static QStringList cutTexts(QQuickItem *from, qreal clipRight);
     QObject *create(QQmlComponent &component, const QVariantMap &properties);
     QObject *finish(QObject *created);
 

@@ -15,16 +15,6 @@
 
 using namespace std::chrono_literals;
 
-namespace {
-
-const QString figurePart = QStringLiteral("vellmoraFigure");
-const QString wisdomPart = QStringLiteral("wisdom");
-const QString bestSelfPart = QStringLiteral("bestSelf");
-const QString dayPicturePart = QStringLiteral("dayPicture");
-const QString quickAccessPart = QStringLiteral("quickAccess");
-
-} // namespace
-
 TodayPageModel::TodayPageModel(Services services, QObject *parent)
     : QObject(parent)
     , m_services(std::move(services))
@@ -79,7 +69,7 @@ bool TodayPageModel::evening() const
 
 bool TodayPageModel::wisdomShown() const
 {
-    return m_services.wisdom.hasCurrent() && !m_services.layout.hiddenParts().contains(wisdomPart);
+    return m_services.wisdom.hasCurrent();
 }
 
 QString TodayPageModel::wisdomText() const
@@ -90,26 +80,6 @@ QString TodayPageModel::wisdomText() const
 QString TodayPageModel::wisdomAuthor() const
 {
     return wisdomShown() ? ::tr("— %1").arg(m_services.wisdom.currentAuthor()) : QString();
-}
-
-bool TodayPageModel::figureShown() const
-{
-    return !m_services.layout.hiddenParts().contains(figurePart);
-}
-
-bool TodayPageModel::bestSelfShown() const
-{
-    return !m_services.layout.hiddenParts().contains(bestSelfPart);
-}
-
-bool TodayPageModel::dayPictureShown() const
-{
-    return !m_services.layout.hiddenParts().contains(dayPicturePart);
-}
-
-bool TodayPageModel::quickAccessShown() const
-{
-    return !m_services.layout.hiddenParts().contains(quickAccessPart);
 }
 
 QString TodayPageModel::figureHelp() const

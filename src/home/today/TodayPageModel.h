@@ -34,10 +34,6 @@ class TodayPageModel : public QObject
     Q_PROPERTY(bool wisdomShown READ wisdomShown NOTIFY wisdomChanged)
     Q_PROPERTY(QString wisdomText READ wisdomText NOTIFY wisdomChanged)
     Q_PROPERTY(QString wisdomAuthor READ wisdomAuthor NOTIFY wisdomChanged)
-    Q_PROPERTY(bool figureShown READ figureShown NOTIFY layoutChanged)
-    Q_PROPERTY(bool bestSelfShown READ bestSelfShown NOTIFY layoutChanged)
-    Q_PROPERTY(bool dayPictureShown READ dayPictureShown NOTIFY layoutChanged)
-    Q_PROPERTY(bool quickAccessShown READ quickAccessShown NOTIFY layoutChanged)
     Q_PROPERTY(QString figureHelp READ figureHelp NOTIFY layoutChanged)
     Q_PROPERTY(QString focus READ focus NOTIFY layoutChanged)
     Q_PROPERTY(DayRowsModel *rows READ rows CONSTANT)
@@ -79,11 +75,6 @@ public:
     // The line of the day in quotation marks, and its author after a dash; translated.
     QString wisdomText() const;
     QString wisdomAuthor() const;
-    bool figureShown() const;
-    // The blocks above the widgets, each unless the user hid it.
-    bool bestSelfShown() const;
-    bool dayPictureShown() const;
-    bool quickAccessShown() const;
     QString figureHelp() const;
     // The focus card's widget id; empty when every widget is hidden.
     QString focus() const;

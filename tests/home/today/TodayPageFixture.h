@@ -48,6 +48,7 @@
 #include "Vellmoras.h"
 #include "VisionImages.h"
 #include "VisionStore.h"
+#include "WidgetBoard.h"
 #include "Wisdom.h"
 #include "YouStore.h"
 #include "ZovozCardModel.h"
@@ -68,7 +69,7 @@ struct TodayPageFixture
             *journal.day.store, commitments, kept, journal.day.clock, wisdom, *chat.store, journal.day.defaults});
         parts = std::make_unique<TodayPageParts>(
             TodayPageParts::Parts{page, bestSelf, dayPicture, quickAccess, nextStep, tasks, alive, gratitude, zovoz,
-                                  authenticity, inner, essence, momentum, prayer, *slipping});
+                                  authenticity, inner, essence, momentum, prayer, *slipping, widgetBoard});
     }
 
     static QString wisdomFile()
@@ -136,12 +137,18 @@ struct TodayPageFixture
     YouStore you{journal.day.defaults, journal.day.clock, pasteboard, opener};
     DharmaStore dharma{journal.day.defaults, journal.day.clock, *journal.day.store, QStringLiteral("en")};
     QString visionFolder = journal.day.store->visionFolder();
-    VisionStore vision{
-        {journal.day.defaults, journal.day.clock, journal.network, journal.authoriser, consent, visionFolder, QUrl(), {}}};
+    VisionStore vision{{journal.day.defaults,
+                        journal.day.clock,
+                        journal.network,
+                        journal.authoriser,
+                        consent,
+                        visionFolder,
+                        QUrl(),
+                        {}}};
     VisionImages images{visionFolder};
     FakeWakeEvents wake;
-    DayRhythm rhythm{{journal.day.clock, journal.day.defaults, *journal.day.store, island, wake, {}, [] { return true; }},
-                     {}};
+    DayRhythm rhythm{
+        {journal.day.clock, journal.day.defaults, *journal.day.store, island, wake, {}, [] { return true; }}, {}};
     Celebrations celebrations{journal.day.defaults, journal.day.clock};
     RankPresenter ranks;
     LevelBadgeModel badge{*journal.day.essence, journal.day.defaults, ranks};
@@ -152,10 +159,10 @@ struct TodayPageFixture
     HomeEvents events;
     BestSelfCardModel bestSelf{
         {*journal.day.store, habits, you, dharma, vision, images, rhythm, stats, journal.day.defaults}};
-    DayPictureModel dayPicture{{*journal.day.store, *journal.day.essence, rhythm, prayerStore, kept, celebrations, stats,
-                                badge, journal.day.defaults, journal.day.clock}};
-    QuickAccessModel quickAccess{
-        {*journal.day.store, habits, guides, board, vellmoras, events, journal.day.defaults}};
+    DayPictureModel dayPicture{{*journal.day.store, *journal.day.essence, rhythm, prayerStore, kept, celebrations,
+                                stats, badge, journal.day.defaults, journal.day.clock}};
+    QuickAccessModel quickAccess{{*journal.day.store, habits, guides, board, vellmoras, events, journal.day.defaults}};
+    WidgetBoard widgetBoard{layout};
     // Made once the slipping card is.
     std::unique_ptr<TodayPageParts> parts;
 };

@@ -1,10 +1,9 @@
 #include "TodayPageFixture.h"
+#include "TodayPageOnScreen.h"
 
 #include "Appearance.h"
 #include "Page.h"
-#include "PageViews.h"
 #include "QmlHarness.h"
-#include "TodayPages.h"
 #include "ViewSetting.h"
 
 #include <QAbstractItemModelTester>
@@ -48,45 +47,6 @@ void fillDay(TodayStore &store)
     store.checkIn({{u"stability"_s, 4}, {u"execution"_s, 3}, {u"regulation"_s, 4}, {u"closure"_s, 5}});
     store.setAuthenticity(4);
 }
-
-// The page built through the registry as the home window builds it, in the view harness.
-struct PageOnScreen
-{
-    explicit PageOnScreen(TodayPageParts &parts)
-    {
-        views.add(Page::Id::Today, TodayPages::page(), parts);
-        root = harness.loadPage(TodayPages::page().source, views.properties(int(Page::Id::Today)), {1000, 1400});
-    }
-
-    QQuickItem *item(const QString &objectName) const
-    {
-        return QmlHarness::visualItem(harness.window()->contentItem(), objectName);
-    }
-    // Scrolls the page until the item is in view, then clicks its middle.
-    void click(const QQuickItem *at)
-    {
-        reveal(at);
-        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
-                          at->mapToScene(QPointF(at->width() / 2, at->height() / 2)).toPoint());
-    }
-    static void reveal(const QQuickItem *at)
-    {
-        for (QQuickItem *view = at->parentItem(); view; view = view->parentItem()) {
-            if (!view->inherits("QQuickFlickable"))
-                continue;
-            const auto *content = view->property("contentItem").value<QQuickItem *>();
-            const qreal top = at->mapToItem(content, QPointF()).y();
-            const qreal shown = view->property("contentY").toReal();
-            if (top < shown || top + at->height() > shown + view->height())
-                view->setProperty("contentY", std::max(0.0, top - 40));
-            return;
-        }
-    }
-
-    PageViews views;
-    QmlHarness harness;
-    QObject *root = nullptr;
-};
 
 } // namespace
 
@@ -203,20 +163,6 @@ private Q_SLOTS:
         f.page.anotherLine();
         QCOMPARE(changed.size(), 1);
         QVERIFY(f.page.wisdomText() != first);
-
-        // Hiding the line hides only the line; the greeting stays.
-        f.layout.togglePart(u"wisdom"_s);
-        QVERIFY(!f.page.wisdomShown());
-        QCOMPARE(f.page.wisdomText(), QString());
-        QCOMPARE(f.page.greeting(), u"Good morning."_s);
-        QVERIFY(f.page.figureShown());
-        f.layout.togglePart(u"vellmoraFigure"_s);
-        QVERIFY(!f.page.figureShown());
-        // So do the blocks above the widgets, each on its own.
-        f.layout.togglePart(u"dayPicture"_s);
-        QVERIFY(!f.page.dayPictureShown());
-        QVERIFY(f.page.bestSelfShown());
-        QVERIFY(f.page.quickAccessShown());
     }
 
     void theFigureAndTheDateOpenTheirPages()
@@ -597,6 +543,7 @@ private Q_SLOTS:
         QVERIFY(QmlHarness::visualItem(content, u"focusCard"_s));
         QVERIFY(QmlHarness::visualItem(content, u"wisdomText"_s));
         QCOMPARE(QmlHarness::cutTexts(content), QStringList());
+        QTRY_VERIFY(page.arrived());
         const QImage image = harness.snapshot(u"today-%1-%2-%3-%4-%5.png"_s.arg(
             time.hour() >= 17 ? u"evening"_s : u"morning"_s, full ? u"full"_s : u"new"_s, dark ? u"dark"_s : u"light"_s,
             textSize, language));

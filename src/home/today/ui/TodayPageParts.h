@@ -17,6 +17,7 @@ class SpaneCardModel;
 class TasksCardModel;
 class TodayPageModel;
 class TodayPrayerCardModel;
+class WidgetBoard;
 class ZovozCardModel;
 
 Q_MOC_INCLUDE("AliveCardModel.h")
@@ -33,6 +34,7 @@ Q_MOC_INCLUDE("SpaneCardModel.h")
 Q_MOC_INCLUDE("TasksCardModel.h")
 Q_MOC_INCLUDE("TodayPageModel.h")
 Q_MOC_INCLUDE("TodayPrayerCardModel.h")
+Q_MOC_INCLUDE("WidgetBoard.h")
 Q_MOC_INCLUDE("ZovozCardModel.h")
 
 // What the Today page is built with, as its one view model: the page's rules, the blocks above the widgets (the
@@ -59,6 +61,7 @@ class TodayPageParts : public QObject
     Q_PROPERTY(MomentumCardModel *momentum READ momentum CONSTANT)
     Q_PROPERTY(TodayPrayerCardModel *prayer READ prayer CONSTANT)
     Q_PROPERTY(SlippingCardModel *slipping READ slipping CONSTANT)
+    Q_PROPERTY(WidgetBoard *board READ board CONSTANT)
 
 public:
     struct Parts
@@ -78,6 +81,7 @@ public:
         MomentumCardModel &momentum;
         TodayPrayerCardModel &prayer;
         SlippingCardModel &slipping;
+        WidgetBoard &board; // the customise header, the hideable parts and the board
     };
 
     explicit TodayPageParts(Parts parts, QObject *parent = nullptr)
@@ -100,6 +104,7 @@ public:
     MomentumCardModel *momentum() const { return &m_parts.momentum; }
     TodayPrayerCardModel *prayer() const { return &m_parts.prayer; }
     SlippingCardModel *slipping() const { return &m_parts.slipping; }
+    WidgetBoard *board() const { return &m_parts.board; }
 
 private:
     Parts m_parts;

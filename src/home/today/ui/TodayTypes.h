@@ -2,9 +2,11 @@
 
 #include "AliveCardModel.h"
 #include "AuthenticityCardModel.h"
+#include "BoardColumn.h"
 #include "DayRowsModel.h"
 #include "EssenceCardModel.h"
 #include "GratitudeCardModel.h"
+#include "HideablePart.h"
 #include "JournalCard.h"
 #include "JournalPageModel.h"
 #include "NextStepCardModel.h"
@@ -15,6 +17,7 @@
 #include "SpaneQuestionnaire.h"
 #include "StarterTimer.h"
 #include "TodayPageModel.h"
+#include "WidgetBoard.h"
 #include "ZovozCardModel.h"
 
 #include <QtQml/qqml.h>
@@ -139,6 +142,30 @@ struct GratitudeCardModelForeign
     QML_FOREIGN(GratitudeCardModel)
     QML_NAMED_ELEMENT(GratitudeCardModel)
     QML_UNCREATABLE("made by the composition root")
+};
+
+struct WidgetBoardForeign
+{
+    Q_GADGET
+    QML_FOREIGN(WidgetBoard)
+    QML_NAMED_ELEMENT(WidgetBoard)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct BoardColumnForeign
+{
+    Q_GADGET
+    QML_FOREIGN(BoardColumn)
+    QML_NAMED_ELEMENT(BoardColumn)
+    QML_UNCREATABLE("made by the widget board")
+};
+
+// Made by each hideable part's view.
+struct HideablePartForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HideablePart)
+    QML_NAMED_ELEMENT(HideablePart)
 };
 
 struct QuickAccessModelForeign

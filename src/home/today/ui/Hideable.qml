@@ -1,0 +1,65 @@
+import VellmoraQuibra.Design
+import QtQuick
+import QtQuick.Controls
+import VellmoraQuibra.Language
+import VellmoraQuibra.Home.Today
+
+// One hideable part of the Today page. Outside customising a shown part offers the hover button and a hidden one
+// is gone, taking no space; while customising it is always there, not taking input, dimmed when hidden, framed by a
+// dashed line, with "Show" or "Hide" at its top-trailing corner.
+Item {
+    id: root
+
+    required property WidgetBoard board
+    property string part
+    // The part's title, untranslated.
+    property string title
+    default property alias content: holder.data
+
+    objectName: "hideable-" + root.part
+    visible: hideable.present
+    implicitWidth: holder.implicitWidth
+    implicitHeight: hideable.present ? holder.implicitHeight : 0
+
+    HideablePart {
+        id: hideable
+        board: root.board
+        part: root.part
+        title: root.title
+    }
+
+    Item {
+        id: holder
+        width: root.width
+        implicitWidth: childrenRect.width
+        implicitHeight: childrenRect.height
+        enabled: !hideable.editing
+        opacity: hideable.contentOpacity
+        Behavior on opacity { enabled: !MotionState.reduceMotion; NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+    }
+
+    HoverHide {
+        anchors.fill: parent
+        allowed: !hideable.editing && root.board.hoverEnabled
+        onHide: hideable.toggle()
+    }
+
+    DashedFrame {
+        anchors.fill: parent
+        visible: hideable.editing
+        radius: 18
+        color: Qt.alpha(Appearance.gold, hideable.lineOpacity)
+    }
+    SecondaryButtonStyle {
+        objectName: "hideableToggle-" + root.part
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 8
+        visible: hideable.editing
+        text: hideable.buttonLabel
+        ToolTip.visible: hovered
+        ToolTip.delay: 500
+        ToolTip.text: hideable.buttonTip
+        onClicked: hideable.toggle()
+    }
+}
