@@ -24,7 +24,8 @@ const QString listTwo = u"00000002-0000-0000-0000-000000000000"_s;
 
 void twoLists(BoardStore &board)
 {
-    board.append({{listOne, u"One"_s, {{cardA, u"A"_s, std::nullopt}}}, {listTwo, u"Two"_s, {{cardB, u"B"_s, std::nullopt}}}});
+    board.append(
+        {{listOne, u"One"_s, {{cardA, u"A"_s, std::nullopt}}}, {listTwo, u"Two"_s, {{cardB, u"B"_s, std::nullopt}}}});
 }
 
 QStringList texts(const BoardStore &board, int list)
@@ -92,7 +93,37 @@ private Q_SLOTS:
         rig.make();
         twoLists(rig.board);
         QCOMPARE(rig.boardModel().drop(items, listTwo, before), accepted);
-        QCOMPARE(texts(rig.board, 1), second);
+        QTRY_COMPARE(texts(rig.board, 1), second);
+    }
+
+    // The move rebuilds the lists' views, so it waits for the drop's event to end, and for the end of a drag of
+    // the board's own card; a drag that ended without a drop moves nothing later.
+    void dropsWaitForTheDragToEnd()
+    {
+        VisionRig rig;
+        rig.make();
+        twoLists(rig.board);
+        BoardModel &board = rig.boardModel();
+        QSignalSpy changes(&board, &BoardModel::columnsChanged);
+        QVERIFY(board.drop({cardA}, listTwo, QString()));
+        QVERIFY(changes.isEmpty());
+        QTRY_COMPARE(texts(rig.board, 1), (QStringList{u"B"_s, u"A"_s}));
+
+        board.beginDrag();
+        QVERIFY(board.drop({cardA}, listOne, QString()));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(texts(rig.board, 0), QStringList());
+        board.endDrag();
+        QTRY_COMPARE(texts(rig.board, 0), QStringList{u"A"_s});
+
+        board.beginDrag();
+        board.endDrag();
+        board.beginDrag();
+        board.endDrag();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(texts(rig.board, 0), QStringList{u"A"_s});
+        QCOMPARE(texts(rig.board, 1), QStringList{u"B"_s});
     }
 
     // A flash clears five seconds later only when it still shows its own text.
@@ -122,13 +153,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("lists");
-        QTest::newRow("one list, one card") << u"b.json"_s
-                                            << QByteArray(R"({"lists":[{"id":"l","name":"L"}],"cards":[{"idList":"l","name":"c"}]})")
-                                            << u"Imported 1 list, 1 card."_s << 1;
-        QTest::newRow("one list, no card") << u"b.json"_s << QByteArray(R"({"lists":[{"name":"L"}]})")
-                                           << u"Imported 1 list, 0 cards."_s << 1;
-        QTest::newRow("three lists, seven cards") << u"t.csv"_s << QByteArray("Name,Status\na,x\nb,x\nc,y\nd,y\ne,z\nf,z\ng,z\n")
-                                                  << u"Imported 3 lists, 7 cards."_s << 3;
+        QTest::newRow("one list, one card")
+            << u"b.json"_s << QByteArray(R"({"lists":[{"id":"l","name":"L"}],"cards":[{"idList":"l","name":"c"}]})")
+            << u"Imported 1 list, 1 card."_s << 1;
+        QTest::newRow("one list, no card")
+            << u"b.json"_s << QByteArray(R"({"lists":[{"name":"L"}]})") << u"Imported 1 list, 0 cards."_s << 1;
+        QTest::newRow("three lists, seven cards")
+            << u"t.csv"_s << QByteArray("Name,Status\na,x\nb,x\nc,y\nd,y\ne,z\nf,z\ng,z\n")
+            << u"Imported 3 lists, 7 cards."_s << 3;
         QTest::newRow("unreadable") << u"b.json"_s << QByteArray("[]") << u"That file couldn't be read."_s << 0;
         QTest::newRow("nothing found") << u"n.md"_s << QByteArray("\n\n") << u"No lists or cards were found in it."_s
                                        << 0;
@@ -268,8 +300,8 @@ private Q_SLOTS:
         QCOMPARE(suggestions.suggestions().last().toMap().value(u"title"_s).toString(), u"What I Got Done in 2027"_s);
         QCOMPARE(suggestions.suggestions().first().toMap().value(u"examples"_s).toString(),
                  u"\u00B7 Daily mind and spirit\n\u00B7 Daily body"_s);
-        for (const QString &id : {u"now"_s, u"protocol"_s, u"spirit"_s, u"health"_s, u"wealth"_s, u"relationships"_s,
-                                  u"creation"_s})
+        for (const QString &id :
+             {u"now"_s, u"protocol"_s, u"spirit"_s, u"health"_s, u"wealth"_s, u"relationships"_s, u"creation"_s})
             suggestions.toggle(id);
         suggestions.toggle(u"done"_s);
         QCOMPARE(suggestions.addLabel(), u"Add 2 lists"_s);
@@ -286,7 +318,8 @@ private Q_SLOTS:
         QCOMPARE(rig.board.columns().at(2).title, u"Daily Protocol"_s);
         QCOMPARE(rig.board.columns().at(2).cards.size(), 4);
         for (int i = 0; i < 7; ++i)
-            suggestions.toggle(rig.boardModel().suggestions()->suggestions().at(i + 1).toMap().value(u"id"_s).toString());
+            suggestions.toggle(
+                rig.boardModel().suggestions()->suggestions().at(i + 1).toMap().value(u"id"_s).toString());
         QVERIFY(!suggestions.canAdd());
         QCOMPARE(suggestions.addLabel(), u"Add 0 lists"_s);
     }
@@ -354,9 +387,12 @@ private Q_SLOTS:
         rig.defaults.setData(VisionStore::key, QByteArray(R"([{"id":"00000000-0000-0000-0000-000000000001",
             "description":"Sunday","area":"work","file":"best-self-1.jpg","at":1},{"id":"00000000-0000-0000-0000-000000000002",
             "description":"Beach","area":"elsewhere","file":"best-self-2.jpg","at":0}])"));
-        VisionStore vision{{rig.defaults, rig.clock, rig.chat.network, rig.chat.authoriser, rig.chat.consent, rig.folder,
-                            QUrl(), {}}};
-        VisionPageModel page({vision, rig.today, rig.model, rig.defaults,
+        VisionStore vision{
+            {rig.defaults, rig.clock, rig.chat.network, rig.chat.authoriser, rig.chat.consent, rig.folder, QUrl(), {}}};
+        VisionPageModel page({vision,
+                              rig.today,
+                              rig.model,
+                              rig.defaults,
                               {rig.board, rig.clock, rig.panel, *rig.chat.store, rig.images, rig.folder}});
         rig.today.addGoal(u"No picture"_s, QString(), QString());
         rig.today.addGoal(u"Run"_s, QString(), QString());

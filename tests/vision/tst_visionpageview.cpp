@@ -13,6 +13,8 @@
 #include "VisionPicture.h"
 
 #include <QFile>
+#include <QMimeData>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -31,14 +33,18 @@ void fillBoard(VisionRig &rig)
     rig.board.append({
         {Json::newId(),
          u"Health"_s,
-         {{Json::newId(), u"Walk 8–12k steps"_s, copy(u"card-walk.png"_s, QColor(0x1d, 0x4d, 0x3a), QColor(0x9c, 0xd0, 0x8a))},
+         {{Json::newId(), u"Walk 8–12k steps"_s,
+           copy(u"card-walk.png"_s, QColor(0x1d, 0x4d, 0x3a), QColor(0x9c, 0xd0, 0x8a))},
           {Json::newId(), u"Train once a day"_s, std::nullopt},
           {Json::newId(), u"Protect your sleep window"_s, std::nullopt}}},
         {Json::newId(),
          u"Wealth"_s,
-         {{Json::newId(), u"Ship one thing that earns"_s, copy(u"card-ship.png"_s, QColor(0x3a, 0x2a, 0x5e), QColor(0xe8, 0xa8, 0x5c))},
+         {{Json::newId(), u"Ship one thing that earns"_s,
+           copy(u"card-ship.png"_s, QColor(0x3a, 0x2a, 0x5e), QColor(0xe8, 0xa8, 0x5c))},
           {Json::newId(), u"Systems documented and delegated"_s, u"card-gone.heic"_s}}},
-        {Json::newId(), u"Relationships"_s, {{Json::newId(), u"One meaningful message, call or visit"_s, std::nullopt}}},
+        {Json::newId(),
+         u"Relationships"_s,
+         {{Json::newId(), u"One meaningful message, call or visit"_s, std::nullopt}}},
         {Json::newId(), u"Cool Things To Do"_s, {}},
     });
 }
@@ -64,6 +70,18 @@ void fillWall(VisionRig &rig)
     rig.today.addGoal(u"Run a half marathon"_s, QString(), QString());
     rig.today.setGoalImage(rig.today.goals().last().id,
                            rig.picture(u"goal.png"_s, {800, 600}, QColor(0x5e, 0x1e, 0x2e), QColor(0xf0, 0x90, 0x60)));
+}
+
+// Every item of that name under from, in the visual tree (views' delegates have no object parent).
+QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
 }
 
 } // namespace
@@ -155,7 +173,8 @@ private Q_SLOTS:
         if (state == u"suggestions"_s || state == u"paste"_s) {
             QQuickItem *kanban = harness.visualItem(page, u"visionKanban"_s);
             QVERIFY(kanban);
-            QObject *sheet = kanban->findChild<QObject *>(state == u"paste"_s ? u"pasteSheet"_s : u"suggestionsSheet"_s);
+            QObject *sheet =
+                kanban->findChild<QObject *>(state == u"paste"_s ? u"pasteSheet"_s : u"suggestionsSheet"_s);
             QVERIFY(sheet);
             QMetaObject::invokeMethod(sheet, "open");
             if (state == u"paste"_s)
@@ -183,7 +202,8 @@ private Q_SLOTS:
         PageViews views;
         views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
         QmlHarness harness;
-        QObject *root = harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), {1100, 820});
+        QObject *root =
+            harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), {1100, 820});
         QVERIFY2(root, qPrintable(harness.warningText()));
         QTRY_VERIFY(harness.window()->isExposed());
         QQuickItem *page = harness.item(u"visionPage"_s);
@@ -219,6 +239,73 @@ private Q_SLOTS:
         QTest::keyClick(harness.window(), Qt::Key_Return);
         QTRY_COMPARE(rig.board.columns().first().cards.size(), 2);
         QCOMPARE(rig.board.columns().first().cards.last().text, u"Sleep 8h"_s);
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // A card dropped on another list while its own drag still runs: the drop's handler must not take the dragged
+    // card's view away (the drag code uses it until the drag ends); the move follows the drag's end.
+    void droppedCardKeepsItsViewUntilTheDragEnds_data()
+    {
+        QTest::addColumn<bool>("onCard");
+        QTest::newRow("on the other list") << false;
+        QTest::newRow("on a card of the other list") << true;
+    }
+    void droppedCardKeepsItsViewUntilTheDragEnds()
+    {
+        QFETCH(bool, onCard);
+        MemoryDefaults designDefaults;
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        VisionRig rig;
+        rig.make();
+        rig.board.addColumn(u"Health"_s, {u"Walk"_s});
+        rig.board.addColumn(u"Wealth"_s, {u"Save"_s});
+        const QString walk = rig.board.columns().first().cards.first().id;
+        PageViews views;
+        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
+        QmlHarness harness;
+        QObject *root =
+            harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), {1100, 820});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *page = harness.item(u"visionPage"_s);
+        QTRY_VERIFY(QmlHarness::visualItem(page, u"card"_s));
+
+        QList<QQuickItem *> cards = itemsNamed(page, u"card"_s);
+        QList<QQuickItem *> columns = itemsNamed(page, u"column"_s);
+        QCOMPARE(cards.size(), 2);
+        QCOMPARE(columns.size(), 2);
+        const auto byX = [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).x() < b->mapToScene({}).x(); };
+        std::sort(cards.begin(), cards.end(), byX);
+        std::sort(columns.begin(), columns.end(), byX);
+        QPointer<QQuickItem> dragged = cards.first();
+        QObject *drag = nullptr;
+        for (QObject *child : dragged->children())
+            if (qstrcmp(child->metaObject()->className(), "QQuickDragAttached") == 0)
+                drag = child;
+        QVERIFY(drag);
+
+        // What the platform's drag does: the source's drag starts, the drop arrives while it runs, then it ends.
+        QVERIFY(QMetaObject::invokeMethod(drag, "dragStarted"));
+        QQuickItem *target = onCard ? cards.last() : columns.last();
+        const QPoint at =
+            target->mapToScene({target->width() / 2, onCard ? target->height() / 2 : target->height() - 6}).toPoint();
+        QMimeData mime;
+        mime.setText(walk);
+        QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(harness.window(), &enter);
+        QDropEvent dropped(QPointF(at), Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(harness.window(), &dropped);
+        QVERIFY(dropped.isAccepted());
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dragged);
+        QCOMPARE(rig.board.columns().first().cards.size(), 1);
+
+        QVERIFY(QMetaObject::invokeMethod(drag, "dragFinished", Q_ARG(Qt::DropAction, Qt::MoveAction)));
+        QTRY_COMPARE(rig.board.columns().last().cards.size(), 2);
+        QCOMPARE(rig.board.columns().last().cards.at(onCard ? 0 : 1).id, walk);
+        QVERIFY(rig.board.columns().first().cards.isEmpty());
         VERIFY_NO_QML_WARNINGS(harness);
     }
 };

@@ -12,6 +12,8 @@
 
 #include <QVariantMap>
 
+#include <utility>
+
 const QString BoardModel::talkAsk = QStringLiteral("Help me turn my vision board into what I do this week. ");
 
 BoardModel::BoardModel(Services services, QObject *parent)
@@ -138,9 +140,35 @@ bool BoardModel::drop(const QStringList &items, const QString &columnId, const Q
     const std::optional<QString> card = BoardDrop::cardId(items);
     if (!card)
         return false;
-    m_services.store.move(*card, columnId,
-                          beforeCardId.isEmpty() ? std::nullopt : std::optional<QString>(beforeCardId));
+    m_dropped = Move{*card, columnId, beforeCardId.isEmpty() ? std::nullopt : std::optional<QString>(beforeCardId)};
+    if (!m_dragging)
+        applyDropLater();
     return true;
+}
+
+void BoardModel::beginDrag()
+{
+    m_dragging = true;
+}
+
+void BoardModel::endDrag()
+{
+    m_dragging = false;
+    applyDropLater();
+}
+
+void BoardModel::applyDropLater()
+{
+    // Queued: the drag and drop code still on the stack uses the views the move replaces.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_dragging || !m_dropped)
+                return;
+            const Move move = *std::exchange(m_dropped, std::nullopt);
+            m_services.store.move(move.cardId, move.columnId, move.beforeCardId);
+        },
+        Qt::QueuedConnection);
 }
 
 std::optional<QString> BoardModel::choosePictureFile()
@@ -163,10 +191,10 @@ void BoardModel::choosePicture(const QString &cardId)
 
 void BoardModel::importFile(Source source)
 {
-    const QStringList types = source == Source::Trello
-                                  ? QStringList{QStringLiteral("application/json")}
-                                  : QStringList{QStringLiteral("text/csv"), QStringLiteral("text/markdown"),
-                                                QStringLiteral("text/plain")};
+    const QStringList types =
+        source == Source::Trello
+            ? QStringList{QStringLiteral("application/json")}
+            : QStringList{QStringLiteral("text/csv"), QStringLiteral("text/markdown"), QStringLiteral("text/plain")};
     const std::optional<QString> chosen =
         m_services.openPanel.choose({::tr("Choose a Trello JSON export, or a Notion CSV or Markdown export."), types});
     if (!chosen)
