@@ -308,6 +308,58 @@ private Q_SLOTS:
         QVERIFY(rig.board.columns().first().cards.isEmpty());
         VERIFY_NO_QML_WARNINGS(harness);
     }
+
+    // "Move to" in a card's menu offers every list, the card's own too, and moves the card to the bottom of the
+    // one clicked.
+    void moveToMovesTheCard()
+    {
+        MemoryDefaults designDefaults;
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        VisionRig rig;
+        rig.make();
+        rig.board.addColumn(u"Health"_s, {u"Walk"_s});
+        rig.board.addColumn(u"Wealth"_s, {u"Save"_s});
+        PageViews views;
+        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
+        QmlHarness harness;
+        QObject *root =
+            harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), {1100, 820});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *page = harness.item(u"visionPage"_s);
+        QTRY_VERIFY(QmlHarness::visualItem(page, u"card"_s));
+        QQuickItem *card = QmlHarness::visualItem(page, u"card"_s);
+        QCOMPARE(card->property("card").toMap().value(u"text"_s).toString(), u"Walk"_s);
+        const auto click = [&harness](QQuickItem *item) {
+            QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        const auto itemAt = [](QObject *menu, int index) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+            return item;
+        };
+
+        QObject *menu = root->findChild<QObject *>(u"cardMenu"_s);
+        QVERIFY(menu);
+        QTest::mouseClick(harness.window(), Qt::RightButton, {}, card->mapToScene(QPointF(30, 15)).toPoint());
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QObject *moveMenu = menu->findChild<QObject *>(u"moveMenu"_s);
+        QVERIFY(moveMenu);
+        QTRY_VERIFY(itemAt(menu, 2) && itemAt(menu, 2)->isVisible());
+        click(itemAt(menu, 2));
+        QTRY_VERIFY(moveMenu->property("opened").toBool());
+        QTRY_COMPARE(moveMenu->property("count").toInt(), 2);
+        QCOMPARE(itemAt(moveMenu, 0)->property("text").toString(), u"Health"_s);
+        QCOMPARE(itemAt(moveMenu, 1)->property("text").toString(), u"Wealth"_s);
+        QTRY_VERIFY(itemAt(moveMenu, 1)->height() > 0);
+        click(itemAt(moveMenu, 1));
+        QTRY_COMPARE(rig.board.columns().last().cards.size(), 2);
+        QCOMPARE(rig.board.columns().last().cards.last().text, u"Walk"_s);
+        QVERIFY(rig.board.columns().first().cards.isEmpty());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
 };
 
 QTEST_MAIN(TestVisionPageView)
