@@ -256,6 +256,48 @@ private Q_SLOTS:
             QCOMPARE(rig.board.card(cardA)->image, std::optional<QString>(u"card-x.png"_s));
     }
 
+    // The room for cards follows the longest list from the cards themselves (a long text and a picture take more),
+    // capped at 560.
+    void cardsRoomFollowsTheLongestList_data()
+    {
+        QTest::addColumn<QList<int>>("cards");
+        QTest::addColumn<QList<int>>("pictures");
+        QTest::addColumn<int>("textLength");
+        QTest::addColumn<int>("room");
+        QTest::newRow("no list") << QList<int>() << QList<int>() << 4 << 0;
+        QTest::newRow("empty lists") << QList<int>{0, 0} << QList<int>{0, 0} << 4 << 0;
+        QTest::newRow("one card") << QList<int>{1} << QList<int>{0} << 4 << 38;
+        QTest::newRow("an empty text takes a line") << QList<int>{1} << QList<int>{0} << 0 << 38;
+        QTest::newRow("a line full") << QList<int>{1} << QList<int>{0} << 32 << 38;
+        QTest::newRow("a second line") << QList<int>{1} << QList<int>{0} << 33 << 56;
+        QTest::newRow("a picture") << QList<int>{1} << QList<int>{1} << 4 << 38 + 126;
+        QTest::newRow("longest of three") << QList<int>{2, 5, 3} << QList<int>{0, 0, 0} << 4 << 5 * 38 + 4 * 8;
+        QTest::newRow("pictures outweigh cards") << QList<int>{4, 2} << QList<int>{0, 2} << 4 << 2 * 164 + 8;
+        QTest::newRow("capped") << QList<int>{1, 40} << QList<int>{0, 0} << 4 << 560;
+    }
+    void cardsRoomFollowsTheLongestList()
+    {
+        QFETCH(QList<int>, cards);
+        QFETCH(QList<int>, pictures);
+        QFETCH(int, textLength);
+        QFETCH(int, room);
+        VisionRig rig;
+        rig.make();
+        BoardImport::Columns columns;
+        for (qsizetype list = 0; list < cards.size(); ++list) {
+            BoardStore::Column column{Json::newId(), u"List"_s, {}};
+            for (int card = 0; card < cards.at(list); ++card)
+                column.cards.append(
+                    {Json::newId(), QString(textLength, u'x'),
+                     card < pictures.at(list) ? std::optional<QString>(u"card-x.png"_s) : std::nullopt});
+            columns.append(column);
+        }
+        QSignalSpy changes(&rig.boardModel(), &BoardModel::columnsChanged);
+        rig.board.append(columns);
+        QCOMPARE(rig.boardModel().cardsRoom(), room);
+        QVERIFY(cards.isEmpty() || !changes.isEmpty()); // the room is told with the lists' change
+    }
+
     void cardPictureAndMoves()
     {
         VisionRig rig;

@@ -360,6 +360,63 @@ private Q_SLOTS:
         QVERIFY(rig.board.columns().first().cards.isEmpty());
         VERIFY_NO_QML_WARNINGS(harness);
     }
+
+    // Scrolling a board of twelve lists of different lengths sideways with the wheel settles with each list built a
+    // bounded number of times, keeps the board's height (it never follows the lists built in sight), and brings the
+    // last list and the add-list tile into sight.
+    void wideBoardScrollsSideways()
+    {
+        MemoryDefaults designDefaults;
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        VisionRig rig;
+        rig.make();
+        for (int list = 1; list <= 12; ++list) {
+            QStringList cards;
+            for (int card = 0; card < (list % 3 == 0 ? 40 : list % 4); ++card)
+                cards.append(card % 3 == 0 ? u"A card long enough to wrap over more than one line of its list"_s
+                                           : u"Card %1"_s.arg(card));
+            rig.board.addColumn(u"List %1"_s.arg(list), cards);
+        }
+        PageViews views;
+        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
+        QmlHarness harness;
+        QObject *root =
+            harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), {1240, 900});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *page = harness.item(u"visionPage"_s);
+        QTRY_VERIFY(QmlHarness::visualItem(page, u"lists"_s));
+        QQuickItem *lists = QmlHarness::visualItem(page, u"lists"_s);
+        QQuickItem *area = QmlHarness::visualItem(page, u"boardArea"_s);
+        QTRY_VERIFY(lists->height() > 0);
+        const qreal height = area->height();
+
+        int built = 0;
+        connect(lists->property("contentItem").value<QQuickItem *>(), &QQuickItem::childrenChanged, this,
+                [&built] { ++built; });
+        // Notches 40 ms apart by their time stamps, as a wheel gives them; the view scrolls on its own clock.
+        const QPointF at = lists->mapToScene(QPointF(lists->width() / 2, 40));
+        ulong time = 1000;
+        const auto inSight = [&] {
+            QQuickItem *tile = QmlHarness::visualItem(page, u"addListTile"_s);
+            return tile && tile->mapToItem(lists, QPointF(tile->width(), 0)).x() <= lists->width() + 0.5;
+        };
+        for (int notch = 0; notch < 60 && !inSight(); ++notch) {
+            QWheelEvent wheel(at, harness.window()->mapToGlobal(at), {}, QPoint(-120, 0), Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            wheel.setTimestamp(time += 40);
+            QCoreApplication::sendEvent(harness.window(), &wheel);
+            QTRY_VERIFY(!lists->property("moving").toBool());
+        }
+        QVERIFY(inSight());
+        QCOMPARE(area->height(), height);
+        QVERIFY2(built < 60, qPrintable(QString::number(built)));
+        const QList<QQuickItem *> titles = itemsNamed(lists, u"columnTitle"_s);
+        QVERIFY(std::any_of(titles.begin(), titles.end(),
+                            [](QQuickItem *title) { return title->property("text").toString() == u"LIST 12"_s; }));
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
 };
 
 QTEST_MAIN(TestVisionPageView)

@@ -12,6 +12,7 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
 #include <utility>
 
 const QString BoardModel::talkAsk = QStringLiteral("Help me turn my vision board into what I do this week. ");
@@ -58,6 +59,22 @@ bool BoardModel::hasColumns() const
 bool BoardModel::canMoveCards() const
 {
     return m_services.store.columnCount() >= 2;
+}
+
+int BoardModel::cardsRoom() const
+{
+    int room = 0;
+    for (const BoardStore::Column &column : m_services.store.columns()) {
+        int cards = 0;
+        for (const BoardStore::Card &card : column.cards) {
+            const int lines = std::max(1, int((card.text.size() + lineLength - 1) / lineLength));
+            cards += (cards > 0 ? cardSpacing : 0) + cardPadding + lines * lineRoom + (card.image ? pictureRoom : 0);
+            if (cards >= maxCardsRoom)
+                return maxCardsRoom;
+        }
+        room = std::max(room, cards);
+    }
+    return room;
 }
 
 bool BoardModel::hasBackground() const

@@ -31,6 +31,10 @@ class BoardModel : public QObject
     Q_PROPERTY(bool hasColumns READ hasColumns NOTIFY columnsChanged)
     // Cards offer "Move to" only with two lists or more.
     Q_PROPERTY(bool canMoveCards READ canMoveCards NOTIFY columnsChanged)
+    // The height every list gives its cards: what the longest list's cards take, estimated from the cards themselves,
+    // at most maxCardsRoom; more cards scroll inside their list. The board's height follows it, so it never waits
+    // for the views of cards that scrolling builds and drops.
+    Q_PROPERTY(int cardsRoom READ cardsRoom NOTIFY columnsChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     Q_PROPERTY(bool hasBackground READ hasBackground NOTIFY backgroundChanged)
     Q_PROPERTY(QUrl backgroundUrl READ backgroundUrl NOTIFY backgroundChanged)
@@ -53,6 +57,14 @@ public:
     };
 
     static constexpr std::chrono::seconds flashTime{5};
+    static constexpr int maxCardsRoom = 560;
+    // A card's padding, a line of its text of at most lineLength characters, a picture on it, the space between
+    // two cards.
+    static constexpr int cardPadding = 20;
+    static constexpr int lineRoom = 18;
+    static constexpr int lineLength = 32;
+    static constexpr int pictureRoom = 126;
+    static constexpr int cardSpacing = 8;
     static const QString talkAsk; // what "Talk it through" asks, ending in a blank
 
     explicit BoardModel(Services services, QObject *parent = nullptr);
@@ -63,6 +75,7 @@ public:
     QVariantList columns() const { return m_columns; }
     bool hasColumns() const;
     bool canMoveCards() const;
+    int cardsRoom() const;
     QString message() const { return m_message; }
     bool hasBackground() const;
     // The background's file; empty without one.
