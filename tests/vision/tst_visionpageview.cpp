@@ -417,6 +417,43 @@ private Q_SLOTS:
                             [](QQuickItem *title) { return title->property("text").toString() == u"LIST 12"_s; }));
         VERIFY_NO_QML_WARNINGS(harness);
     }
+
+    // The picture's description takes a click anywhere in its box, below its first line too.
+    void sceneFieldTakesClicksInItsWholeBox_data()
+    {
+        QTest::addColumn<qreal>("fromBottom");
+        QTest::newRow("first line") << -1.0;
+        QTest::newRow("below the first line") << 20.0;
+        QTest::newRow("bottom padding") << 4.0;
+    }
+    void sceneFieldTakesClicksInItsWholeBox()
+    {
+        QFETCH(qreal, fromBottom);
+        MemoryDefaults designDefaults;
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        VisionRig rig;
+        rig.defaults.setText(VisionPageModel::modeKey, u"pictures"_s);
+        rig.make();
+        PageViews views;
+        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
+        QmlHarness harness;
+        QObject *root =
+            harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), {1060, 820});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *page = harness.item(u"visionPage"_s);
+        QTRY_VERIFY(QmlHarness::visualItem(page, u"sceneField"_s));
+        QQuickItem *field = QmlHarness::visualItem(page, u"sceneField"_s);
+        QQuickItem *box = field->parentItem();
+        QTRY_VERIFY(box->height() >= 88);
+        QVERIFY(!field->hasActiveFocus());
+        const qreal y = fromBottom < 0 ? field->y() + 8 : box->height() - fromBottom;
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          box->mapToScene(QPointF(box->width() / 2, y)).toPoint());
+        QTRY_VERIFY(field->hasActiveFocus());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
 };
 
 QTEST_MAIN(TestVisionPageView)
