@@ -309,6 +309,7 @@ private Q_SLOTS:
         const QString image = rig.board.card(cardA)->image.value_or(QString());
         QVERIFY2(image.startsWith(u"card-"_s) && image.endsWith(u".HEIC"_s), qPrintable(image));
         QVERIFY(rig.panel.requests.last().mimeTypes.contains(u"image/png"_s));
+        QCOMPARE(rig.panel.requests.last().allKindsName, u"Pictures"_s);
 
         rig.board.addColumn(u"Two"_s);
         QVERIFY(rig.boardModel().canMoveCards());

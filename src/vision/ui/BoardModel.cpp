@@ -190,7 +190,7 @@ void BoardModel::applyDropLater()
 
 std::optional<QString> BoardModel::choosePictureFile()
 {
-    return m_services.openPanel.choose({QString(), VisionImages::mimeTypes()});
+    return m_services.openPanel.choose({QString(), VisionImages::mimeTypes(), ::tr("Pictures")});
 }
 
 void BoardModel::choosePicture(const QString &cardId)
