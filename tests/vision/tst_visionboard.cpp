@@ -2,6 +2,8 @@
 
 #include "BoardDrop.h"
 #include "HabitStore.h"
+#include "InterfaceLanguage.h"
+#include "Language.h"
 #include "KeptDays.h"
 #include "Page.h"
 #include "StoreLeads.h"
@@ -296,6 +298,32 @@ private Q_SLOTS:
         rig.board.append(columns);
         QCOMPARE(rig.boardModel().cardsRoom(), room);
         QVERIFY(cards.isEmpty() || !changes.isEmpty()); // the room is told with the lists' change
+    }
+
+    // Only the suggestions' own titles and examples are looked up in the translations; what the user wrote (list
+    // titles, cards, a goal's title under its picture) shows as written, also when it is one of the app's texts.
+    void userTextIsShownAsWritten()
+    {
+        MemoryDefaults languageDefaults;
+        InterfaceLanguage interface(languageDefaults, u"de"_s);
+        VisionRig rig;
+        rig.make();
+        const QString appText = u"That picture couldn't be copied."_s;
+        QVERIFY(::tr(appText) != appText);
+        rig.board.addColumn(u"Health"_s, {appText});
+        rig.board.addColumn(appText);
+        const QVariantMap health = rig.boardModel().columns().at(0).toMap();
+        QCOMPARE(health.value(u"shownName"_s).toString(), ::tr("Health"));
+        QCOMPARE(health.value(u"shownTitle"_s).toString(), ::tr("Health").toUpper());
+        QVERIFY(::tr("Health") != u"Health"_s);
+        QCOMPARE(health.value(u"cards"_s).toList().at(0).toMap().value(u"shownText"_s).toString(), appText);
+        const QVariantMap mine = rig.boardModel().columns().at(1).toMap();
+        QCOMPARE(mine.value(u"shownName"_s).toString(), appText);
+        QCOMPARE(mine.value(u"shownTitle"_s).toString(), appText.toUpper());
+
+        rig.today.addGoal(appText, QString(), QString());
+        rig.today.setGoalImage(rig.today.goals().last().id, rig.picture(u"goal.png"_s));
+        QCOMPARE(rig.page->tiles().last().toMap().value(u"caption"_s).toString(), appText);
     }
 
     void cardPictureAndMoves()

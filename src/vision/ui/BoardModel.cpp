@@ -2,6 +2,7 @@
 
 #include "BoardDrop.h"
 #include "BoardStore.h"
+#include "BoardSuggestions.h"
 #include "ChatStore.h"
 #include "Clock.h"
 #include "Language.h"
@@ -33,18 +34,21 @@ BoardModel::BoardModel(Services services, QObject *parent)
 
 QVariantList BoardModel::describe() const
 {
+    // The suggestions' own texts read in the user's language; what the user wrote is never looked up.
+    const QSet<QString> catalogue = BoardSuggestions::texts(m_services.clock.now().toLocalTime().date().year());
+    const auto shown = [&catalogue](const QString &text) { return catalogue.contains(text) ? ::tr(text) : text; };
     QVariantList columns;
     for (const BoardStore::Column &column : m_services.store.columns()) {
         QVariantList cards;
         for (const BoardStore::Card &card : column.cards)
             cards.append(QVariantMap{{QStringLiteral("id"), card.id},
                                      {QStringLiteral("text"), card.text},
-                                     {QStringLiteral("shownText"), ::tr(card.text)},
+                                     {QStringLiteral("shownText"), shown(card.text)},
                                      {QStringLiteral("image"), card.image.value_or(QString())}});
         columns.append(QVariantMap{{QStringLiteral("id"), column.id},
                                    {QStringLiteral("title"), column.title},
-                                   {QStringLiteral("shownName"), ::tr(column.title)},
-                                   {QStringLiteral("shownTitle"), ::tr(column.title).toUpper()},
+                                   {QStringLiteral("shownName"), shown(column.title)},
+                                   {QStringLiteral("shownTitle"), shown(column.title).toUpper()},
                                    {QStringLiteral("count"), int(column.cards.size())},
                                    {QStringLiteral("cards"), cards}});
     }
