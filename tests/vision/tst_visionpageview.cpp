@@ -84,6 +84,36 @@ QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name)
     return found;
 }
 
+// The vision page in the harness with the design system, over a rig that a test fills before load().
+struct PageRig
+{
+    MemoryDefaults designDefaults;
+    FakeMotionSettings motion;
+    DesignSystem design{designDefaults, motion};
+    VisionRig rig;
+    PageViews views;
+    QmlHarness harness;
+    QQuickItem *page = nullptr;
+
+    // Health with the card "Walk", Wealth with "Save".
+    void twoLists()
+    {
+        rig.make();
+        rig.board.addColumn(u"Health"_s, {u"Walk"_s});
+        rig.board.addColumn(u"Wealth"_s, {u"Save"_s});
+    }
+
+    bool load(QSize size)
+    {
+        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
+        if (!harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), size) ||
+            !QTest::qWaitFor([this] { return harness.window()->isExposed(); }))
+            return false;
+        page = harness.item(u"visionPage"_s);
+        return page != nullptr;
+    }
+};
+
 } // namespace
 
 class TestVisionPageView : public QObject
@@ -193,20 +223,13 @@ private Q_SLOTS:
     // trimmed, a card added from its list's field.
     void boardTakesWhatTheUserDoes()
     {
-        MemoryDefaults designDefaults;
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
-        VisionRig rig;
+        PageRig view;
+        VisionRig &rig = view.rig;
         rig.make();
         rig.board.addColumn(u"Health"_s, {u"Walk"_s});
-        PageViews views;
-        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
-        QmlHarness harness;
-        QObject *root =
-            harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), {1100, 820});
-        QVERIFY2(root, qPrintable(harness.warningText()));
-        QTRY_VERIFY(harness.window()->isExposed());
-        QQuickItem *page = harness.item(u"visionPage"_s);
+        QVERIFY2(view.load({1100, 820}), qPrintable(view.harness.warningText()));
+        QmlHarness &harness = view.harness;
+        QQuickItem *page = view.page;
         const auto click = [&harness](QQuickItem *item) {
             QTest::mouseClick(harness.window(), Qt::LeftButton, {},
                               item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
@@ -253,22 +276,13 @@ private Q_SLOTS:
     void droppedCardKeepsItsViewUntilTheDragEnds()
     {
         QFETCH(bool, onCard);
-        MemoryDefaults designDefaults;
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
-        VisionRig rig;
-        rig.make();
-        rig.board.addColumn(u"Health"_s, {u"Walk"_s});
-        rig.board.addColumn(u"Wealth"_s, {u"Save"_s});
+        PageRig view;
+        VisionRig &rig = view.rig;
+        view.twoLists();
         const QString walk = rig.board.columns().first().cards.first().id;
-        PageViews views;
-        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
-        QmlHarness harness;
-        QObject *root =
-            harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), {1100, 820});
-        QVERIFY2(root, qPrintable(harness.warningText()));
-        QTRY_VERIFY(harness.window()->isExposed());
-        QQuickItem *page = harness.item(u"visionPage"_s);
+        QVERIFY2(view.load({1100, 820}), qPrintable(view.harness.warningText()));
+        QmlHarness &harness = view.harness;
+        QQuickItem *page = view.page;
         QTRY_VERIFY(QmlHarness::visualItem(page, u"card"_s));
 
         QList<QQuickItem *> cards = itemsNamed(page, u"card"_s);
@@ -313,21 +327,12 @@ private Q_SLOTS:
     // one clicked.
     void moveToMovesTheCard()
     {
-        MemoryDefaults designDefaults;
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
-        VisionRig rig;
-        rig.make();
-        rig.board.addColumn(u"Health"_s, {u"Walk"_s});
-        rig.board.addColumn(u"Wealth"_s, {u"Save"_s});
-        PageViews views;
-        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
-        QmlHarness harness;
-        QObject *root =
-            harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), {1100, 820});
-        QVERIFY2(root, qPrintable(harness.warningText()));
-        QTRY_VERIFY(harness.window()->isExposed());
-        QQuickItem *page = harness.item(u"visionPage"_s);
+        PageRig view;
+        VisionRig &rig = view.rig;
+        view.twoLists();
+        QVERIFY2(view.load({1100, 820}), qPrintable(view.harness.warningText()));
+        QmlHarness &harness = view.harness;
+        QQuickItem *page = view.page;
         QTRY_VERIFY(QmlHarness::visualItem(page, u"card"_s));
         QQuickItem *card = QmlHarness::visualItem(page, u"card"_s);
         QCOMPARE(card->property("card").toMap().value(u"text"_s).toString(), u"Walk"_s);
@@ -341,7 +346,7 @@ private Q_SLOTS:
             return item;
         };
 
-        QObject *menu = root->findChild<QObject *>(u"cardMenu"_s);
+        QObject *menu = harness.root()->findChild<QObject *>(u"cardMenu"_s);
         QVERIFY(menu);
         QTest::mouseClick(harness.window(), Qt::RightButton, {}, card->mapToScene(QPointF(30, 15)).toPoint());
         QTRY_VERIFY(menu->property("opened").toBool());
@@ -366,10 +371,8 @@ private Q_SLOTS:
     // last list and the add-list tile into sight.
     void wideBoardScrollsSideways()
     {
-        MemoryDefaults designDefaults;
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
-        VisionRig rig;
+        PageRig view;
+        VisionRig &rig = view.rig;
         rig.make();
         for (int list = 1; list <= 12; ++list) {
             QStringList cards;
@@ -378,14 +381,9 @@ private Q_SLOTS:
                                            : u"Card %1"_s.arg(card));
             rig.board.addColumn(u"List %1"_s.arg(list), cards);
         }
-        PageViews views;
-        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
-        QmlHarness harness;
-        QObject *root =
-            harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), {1240, 900});
-        QVERIFY2(root, qPrintable(harness.warningText()));
-        QTRY_VERIFY(harness.window()->isExposed());
-        QQuickItem *page = harness.item(u"visionPage"_s);
+        QVERIFY2(view.load({1240, 900}), qPrintable(view.harness.warningText()));
+        QmlHarness &harness = view.harness;
+        QQuickItem *page = view.page;
         QTRY_VERIFY(QmlHarness::visualItem(page, u"lists"_s));
         QQuickItem *lists = QmlHarness::visualItem(page, u"lists"_s);
         QQuickItem *area = QmlHarness::visualItem(page, u"boardArea"_s);
@@ -429,20 +427,13 @@ private Q_SLOTS:
     void sceneFieldTakesClicksInItsWholeBox()
     {
         QFETCH(qreal, fromBottom);
-        MemoryDefaults designDefaults;
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
-        VisionRig rig;
+        PageRig view;
+        VisionRig &rig = view.rig;
         rig.defaults.setText(VisionPageModel::modeKey, u"pictures"_s);
         rig.make();
-        PageViews views;
-        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
-        QmlHarness harness;
-        QObject *root =
-            harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), {1060, 820});
-        QVERIFY2(root, qPrintable(harness.warningText()));
-        QTRY_VERIFY(harness.window()->isExposed());
-        QQuickItem *page = harness.item(u"visionPage"_s);
+        QVERIFY2(view.load({1060, 820}), qPrintable(view.harness.warningText()));
+        QmlHarness &harness = view.harness;
+        QQuickItem *page = view.page;
         QTRY_VERIFY(QmlHarness::visualItem(page, u"sceneField"_s));
         QQuickItem *field = QmlHarness::visualItem(page, u"sceneField"_s);
         QQuickItem *box = field->parentItem();
