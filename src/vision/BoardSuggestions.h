@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +20,8 @@ struct List
 
 // The fourteen suggestions in order; the last one's title carries the year, so it is made on every read.
 QList<List> all(int year);
+// Every title and example of the suggestions: the board's only texts that are looked up in the translations, since
+// what the user wrote is shown as written.
+QSet<QString> texts(int year);
 
 } // namespace BoardSuggestions

@@ -2,6 +2,8 @@
 
 #include "BoardDrop.h"
 #include "HabitStore.h"
+#include "InterfaceLanguage.h"
+#include "Language.h"
 #include "KeptDays.h"
 #include "Page.h"
 #include "StoreLeads.h"
@@ -24,7 +26,8 @@ const QString listTwo = u"00000002-0000-0000-0000-000000000000"_s;
 
 void twoLists(BoardStore &board)
 {
-    board.append({{listOne, u"One"_s, {{cardA, u"A"_s, std::nullopt}}}, {listTwo, u"Two"_s, {{cardB, u"B"_s, std::nullopt}}}});
+    board.append(
+        {{listOne, u"One"_s, {{cardA, u"A"_s, std::nullopt}}}, {listTwo, u"Two"_s, {{cardB, u"B"_s, std::nullopt}}}});
 }
 
 QStringList texts(const BoardStore &board, int list)
@@ -92,7 +95,37 @@ private Q_SLOTS:
         rig.make();
         twoLists(rig.board);
         QCOMPARE(rig.boardModel().drop(items, listTwo, before), accepted);
-        QCOMPARE(texts(rig.board, 1), second);
+        QTRY_COMPARE(texts(rig.board, 1), second);
+    }
+
+    // The move rebuilds the lists' views, so it waits for the drop's event to end, and for the end of a drag of
+    // the board's own card; a drag that ended without a drop moves nothing later.
+    void dropsWaitForTheDragToEnd()
+    {
+        VisionRig rig;
+        rig.make();
+        twoLists(rig.board);
+        BoardModel &board = rig.boardModel();
+        QSignalSpy changes(&board, &BoardModel::columnsChanged);
+        QVERIFY(board.drop({cardA}, listTwo, QString()));
+        QVERIFY(changes.isEmpty());
+        QTRY_COMPARE(texts(rig.board, 1), (QStringList{u"B"_s, u"A"_s}));
+
+        board.beginDrag();
+        QVERIFY(board.drop({cardA}, listOne, QString()));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(texts(rig.board, 0), QStringList());
+        board.endDrag();
+        QTRY_COMPARE(texts(rig.board, 0), QStringList{u"A"_s});
+
+        board.beginDrag();
+        board.endDrag();
+        board.beginDrag();
+        board.endDrag();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(texts(rig.board, 0), QStringList{u"A"_s});
+        QCOMPARE(texts(rig.board, 1), QStringList{u"B"_s});
     }
 
     // A flash clears five seconds later only when it still shows its own text.
@@ -122,13 +155,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("lists");
-        QTest::newRow("one list, one card") << u"b.json"_s
-                                            << QByteArray(R"({"lists":[{"id":"l","name":"L"}],"cards":[{"idList":"l","name":"c"}]})")
-                                            << u"Imported 1 list, 1 card."_s << 1;
-        QTest::newRow("one list, no card") << u"b.json"_s << QByteArray(R"({"lists":[{"name":"L"}]})")
-                                           << u"Imported 1 list, 0 cards."_s << 1;
-        QTest::newRow("three lists, seven cards") << u"t.csv"_s << QByteArray("Name,Status\na,x\nb,x\nc,y\nd,y\ne,z\nf,z\ng,z\n")
-                                                  << u"Imported 3 lists, 7 cards."_s << 3;
+        QTest::newRow("one list, one card")
+            << u"b.json"_s << QByteArray(R"({"lists":[{"id":"l","name":"L"}],"cards":[{"idList":"l","name":"c"}]})")
+            << u"Imported 1 list, 1 card."_s << 1;
+        QTest::newRow("one list, no card")
+            << u"b.json"_s << QByteArray(R"({"lists":[{"name":"L"}]})") << u"Imported 1 list, 0 cards."_s << 1;
+        QTest::newRow("three lists, seven cards")
+            << u"t.csv"_s << QByteArray("Name,Status\na,x\nb,x\nc,y\nd,y\ne,z\nf,z\ng,z\n")
+            << u"Imported 3 lists, 7 cards."_s << 3;
         QTest::newRow("unreadable") << u"b.json"_s << QByteArray("[]") << u"That file couldn't be read."_s << 0;
         QTest::newRow("nothing found") << u"n.md"_s << QByteArray("\n\n") << u"No lists or cards were found in it."_s
                                        << 0;
@@ -224,6 +258,74 @@ private Q_SLOTS:
             QCOMPARE(rig.board.card(cardA)->image, std::optional<QString>(u"card-x.png"_s));
     }
 
+    // The room for cards follows the longest list from the cards themselves (a long text and a picture take more),
+    // capped at 560.
+    void cardsRoomFollowsTheLongestList_data()
+    {
+        QTest::addColumn<QList<int>>("cards");
+        QTest::addColumn<QList<int>>("pictures");
+        QTest::addColumn<int>("textLength");
+        QTest::addColumn<int>("room");
+        QTest::newRow("no list") << QList<int>() << QList<int>() << 4 << 0;
+        QTest::newRow("empty lists") << QList<int>{0, 0} << QList<int>{0, 0} << 4 << 0;
+        QTest::newRow("one card") << QList<int>{1} << QList<int>{0} << 4 << 38;
+        QTest::newRow("an empty text takes a line") << QList<int>{1} << QList<int>{0} << 0 << 38;
+        QTest::newRow("a line full") << QList<int>{1} << QList<int>{0} << 32 << 38;
+        QTest::newRow("a second line") << QList<int>{1} << QList<int>{0} << 33 << 56;
+        QTest::newRow("a picture") << QList<int>{1} << QList<int>{1} << 4 << 38 + 126;
+        QTest::newRow("longest of three") << QList<int>{2, 5, 3} << QList<int>{0, 0, 0} << 4 << 5 * 38 + 4 * 8;
+        QTest::newRow("pictures outweigh cards") << QList<int>{4, 2} << QList<int>{0, 2} << 4 << 2 * 164 + 8;
+        QTest::newRow("capped") << QList<int>{1, 40} << QList<int>{0, 0} << 4 << 560;
+    }
+    void cardsRoomFollowsTheLongestList()
+    {
+        QFETCH(QList<int>, cards);
+        QFETCH(QList<int>, pictures);
+        QFETCH(int, textLength);
+        QFETCH(int, room);
+        VisionRig rig;
+        rig.make();
+        BoardImport::Columns columns;
+        for (qsizetype list = 0; list < cards.size(); ++list) {
+            BoardStore::Column column{Json::newId(), u"List"_s, {}};
+            for (int card = 0; card < cards.at(list); ++card)
+                column.cards.append(
+                    {Json::newId(), QString(textLength, u'x'),
+                     card < pictures.at(list) ? std::optional<QString>(u"card-x.png"_s) : std::nullopt});
+            columns.append(column);
+        }
+        QSignalSpy changes(&rig.boardModel(), &BoardModel::columnsChanged);
+        rig.board.append(columns);
+        QCOMPARE(rig.boardModel().cardsRoom(), room);
+        QVERIFY(cards.isEmpty() || !changes.isEmpty()); // the room is told with the lists' change
+    }
+
+    // Only the suggestions' own titles and examples are looked up in the translations; what the user wrote (list
+    // titles, cards, a goal's title under its picture) shows as written, also when it is one of the app's texts.
+    void userTextIsShownAsWritten()
+    {
+        MemoryDefaults languageDefaults;
+        InterfaceLanguage interface(languageDefaults, u"de"_s);
+        VisionRig rig;
+        rig.make();
+        const QString appText = u"That picture couldn't be copied."_s;
+        QVERIFY(::tr(appText) != appText);
+        rig.board.addColumn(u"Health"_s, {appText});
+        rig.board.addColumn(appText);
+        const QVariantMap health = rig.boardModel().columns().at(0).toMap();
+        QCOMPARE(health.value(u"shownName"_s).toString(), ::tr("Health"));
+        QCOMPARE(health.value(u"shownTitle"_s).toString(), ::tr("Health").toUpper());
+        QVERIFY(::tr("Health") != u"Health"_s);
+        QCOMPARE(health.value(u"cards"_s).toList().at(0).toMap().value(u"shownText"_s).toString(), appText);
+        const QVariantMap mine = rig.boardModel().columns().at(1).toMap();
+        QCOMPARE(mine.value(u"shownName"_s).toString(), appText);
+        QCOMPARE(mine.value(u"shownTitle"_s).toString(), appText.toUpper());
+
+        rig.today.addGoal(appText, QString(), QString());
+        rig.today.setGoalImage(rig.today.goals().last().id, rig.picture(u"goal.png"_s));
+        QCOMPARE(rig.page->tiles().last().toMap().value(u"caption"_s).toString(), appText);
+    }
+
     void cardPictureAndMoves()
     {
         VisionRig rig;
@@ -235,6 +337,7 @@ private Q_SLOTS:
         const QString image = rig.board.card(cardA)->image.value_or(QString());
         QVERIFY2(image.startsWith(u"card-"_s) && image.endsWith(u".HEIC"_s), qPrintable(image));
         QVERIFY(rig.panel.requests.last().mimeTypes.contains(u"image/png"_s));
+        QCOMPARE(rig.panel.requests.last().allKindsName, u"Pictures"_s);
 
         rig.board.addColumn(u"Two"_s);
         QVERIFY(rig.boardModel().canMoveCards());
@@ -268,8 +371,8 @@ private Q_SLOTS:
         QCOMPARE(suggestions.suggestions().last().toMap().value(u"title"_s).toString(), u"What I Got Done in 2027"_s);
         QCOMPARE(suggestions.suggestions().first().toMap().value(u"examples"_s).toString(),
                  u"\u00B7 Daily mind and spirit\n\u00B7 Daily body"_s);
-        for (const QString &id : {u"now"_s, u"protocol"_s, u"spirit"_s, u"health"_s, u"wealth"_s, u"relationships"_s,
-                                  u"creation"_s})
+        for (const QString &id :
+             {u"now"_s, u"protocol"_s, u"spirit"_s, u"health"_s, u"wealth"_s, u"relationships"_s, u"creation"_s})
             suggestions.toggle(id);
         suggestions.toggle(u"done"_s);
         QCOMPARE(suggestions.addLabel(), u"Add 2 lists"_s);
@@ -286,7 +389,8 @@ private Q_SLOTS:
         QCOMPARE(rig.board.columns().at(2).title, u"Daily Protocol"_s);
         QCOMPARE(rig.board.columns().at(2).cards.size(), 4);
         for (int i = 0; i < 7; ++i)
-            suggestions.toggle(rig.boardModel().suggestions()->suggestions().at(i + 1).toMap().value(u"id"_s).toString());
+            suggestions.toggle(
+                rig.boardModel().suggestions()->suggestions().at(i + 1).toMap().value(u"id"_s).toString());
         QVERIFY(!suggestions.canAdd());
         QCOMPARE(suggestions.addLabel(), u"Add 0 lists"_s);
     }
@@ -354,9 +458,12 @@ private Q_SLOTS:
         rig.defaults.setData(VisionStore::key, QByteArray(R"([{"id":"00000000-0000-0000-0000-000000000001",
             "description":"Sunday","area":"work","file":"best-self-1.jpg","at":1},{"id":"00000000-0000-0000-0000-000000000002",
             "description":"Beach","area":"elsewhere","file":"best-self-2.jpg","at":0}])"));
-        VisionStore vision{{rig.defaults, rig.clock, rig.chat.network, rig.chat.authoriser, rig.chat.consent, rig.folder,
-                            QUrl(), {}}};
-        VisionPageModel page({vision, rig.today, rig.model, rig.defaults,
+        VisionStore vision{
+            {rig.defaults, rig.clock, rig.chat.network, rig.chat.authoriser, rig.chat.consent, rig.folder, QUrl(), {}}};
+        VisionPageModel page({vision,
+                              rig.today,
+                              rig.model,
+                              rig.defaults,
                               {rig.board, rig.clock, rig.panel, *rig.chat.store, rig.images, rig.folder}});
         rig.today.addGoal(u"No picture"_s, QString(), QString());
         rig.today.addGoal(u"Run"_s, QString(), QString());

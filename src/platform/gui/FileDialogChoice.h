@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QMimeDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,4 +16,25 @@ inline std::optional<QString> chosenFile(QFileDialog &dialog)
     if (files.isEmpty() || files.first().isEmpty())
         return std::nullopt;
     return files.first();
+}
+
+// The dialog's choices of kinds of file: with a name and several kinds, first one choice of them all under that name,
+// then each kind on its own; otherwise each kind on its own.
+inline QStringList nameFilters(const QString &allKindsName, const QStringList &mimeTypes)
+{
+    QMimeDatabase database;
+    QStringList filters;
+    QStringList patterns;
+    for (const QString &name : mimeTypes) {
+        const QMimeType type = database.mimeTypeForName(name);
+        if (!type.isValid())
+            continue;
+        filters.append(type.filterString());
+        for (const QString &pattern : type.globPatterns())
+            if (!patterns.contains(pattern))
+                patterns.append(pattern);
+    }
+    if (!allKindsName.isEmpty() && filters.size() > 1)
+        filters.prepend(allKindsName + QStringLiteral(" (") + patterns.join(u' ') + u')');
+    return filters;
 }

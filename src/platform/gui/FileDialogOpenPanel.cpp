@@ -11,6 +11,6 @@ std::optional<QString> FileDialogOpenPanel::choose(const Request &request)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!request.mimeTypes.isEmpty())
-        dialog.setMimeTypeFilters(request.mimeTypes);
+        dialog.setNameFilters(nameFilters(request.allKindsName, request.mimeTypes));
     return chosenFile(dialog);
 }

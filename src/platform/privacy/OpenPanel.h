@@ -13,6 +13,9 @@ public:
     {
         QString message;       // shown as the panel's title; may be empty
         QStringList mimeTypes; // the kinds of file offered, e.g. "application/json"; empty offers every file
+        // With several kinds: the name of a first choice that offers them all at once ("Pictures"); empty offers
+        // them one by one.
+        QString allKindsName = {};
     };
 
     virtual ~OpenPanel() = default;

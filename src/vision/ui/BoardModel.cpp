@@ -2,6 +2,7 @@
 
 #include "BoardDrop.h"
 #include "BoardStore.h"
+#include "BoardSuggestions.h"
 #include "ChatStore.h"
 #include "Clock.h"
 #include "Language.h"
@@ -11,6 +12,9 @@
 #include "VisionImages.h"
 
 #include <QVariantMap>
+
+#include <algorithm>
+#include <utility>
 
 const QString BoardModel::talkAsk = QStringLiteral("Help me turn my vision board into what I do this week. ");
 
@@ -30,18 +34,21 @@ BoardModel::BoardModel(Services services, QObject *parent)
 
 QVariantList BoardModel::describe() const
 {
+    // The suggestions' own texts read in the user's language; what the user wrote is never looked up.
+    const QSet<QString> catalogue = BoardSuggestions::texts(m_services.clock.now().toLocalTime().date().year());
+    const auto shown = [&catalogue](const QString &text) { return catalogue.contains(text) ? ::tr(text) : text; };
     QVariantList columns;
     for (const BoardStore::Column &column : m_services.store.columns()) {
         QVariantList cards;
         for (const BoardStore::Card &card : column.cards)
             cards.append(QVariantMap{{QStringLiteral("id"), card.id},
                                      {QStringLiteral("text"), card.text},
-                                     {QStringLiteral("shownText"), ::tr(card.text)},
+                                     {QStringLiteral("shownText"), shown(card.text)},
                                      {QStringLiteral("image"), card.image.value_or(QString())}});
         columns.append(QVariantMap{{QStringLiteral("id"), column.id},
                                    {QStringLiteral("title"), column.title},
-                                   {QStringLiteral("shownName"), ::tr(column.title)},
-                                   {QStringLiteral("shownTitle"), ::tr(column.title).toUpper()},
+                                   {QStringLiteral("shownName"), shown(column.title)},
+                                   {QStringLiteral("shownTitle"), shown(column.title).toUpper()},
                                    {QStringLiteral("count"), int(column.cards.size())},
                                    {QStringLiteral("cards"), cards}});
     }
@@ -56,6 +63,22 @@ bool BoardModel::hasColumns() const
 bool BoardModel::canMoveCards() const
 {
     return m_services.store.columnCount() >= 2;
+}
+
+int BoardModel::cardsRoom() const
+{
+    int room = 0;
+    for (const BoardStore::Column &column : m_services.store.columns()) {
+        int cards = 0;
+        for (const BoardStore::Card &card : column.cards) {
+            const int lines = std::max(1, int((card.text.size() + lineLength - 1) / lineLength));
+            cards += (cards > 0 ? cardSpacing : 0) + cardPadding + lines * lineRoom + (card.image ? pictureRoom : 0);
+            if (cards >= maxCardsRoom)
+                return maxCardsRoom;
+        }
+        room = std::max(room, cards);
+    }
+    return room;
 }
 
 bool BoardModel::hasBackground() const
@@ -138,14 +161,40 @@ bool BoardModel::drop(const QStringList &items, const QString &columnId, const Q
     const std::optional<QString> card = BoardDrop::cardId(items);
     if (!card)
         return false;
-    m_services.store.move(*card, columnId,
-                          beforeCardId.isEmpty() ? std::nullopt : std::optional<QString>(beforeCardId));
+    m_dropped = Move{*card, columnId, beforeCardId.isEmpty() ? std::nullopt : std::optional<QString>(beforeCardId)};
+    if (!m_dragging)
+        applyDropLater();
     return true;
+}
+
+void BoardModel::beginDrag()
+{
+    m_dragging = true;
+}
+
+void BoardModel::endDrag()
+{
+    m_dragging = false;
+    applyDropLater();
+}
+
+void BoardModel::applyDropLater()
+{
+    // Queued: the drag and drop code still on the stack uses the views the move replaces.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_dragging || !m_dropped)
+                return;
+            const Move move = *std::exchange(m_dropped, std::nullopt);
+            m_services.store.move(move.cardId, move.columnId, move.beforeCardId);
+        },
+        Qt::QueuedConnection);
 }
 
 std::optional<QString> BoardModel::choosePictureFile()
 {
-    return m_services.openPanel.choose({QString(), VisionImages::mimeTypes()});
+    return m_services.openPanel.choose({QString(), VisionImages::mimeTypes(), ::tr("Pictures")});
 }
 
 void BoardModel::choosePicture(const QString &cardId)
@@ -163,10 +212,10 @@ void BoardModel::choosePicture(const QString &cardId)
 
 void BoardModel::importFile(Source source)
 {
-    const QStringList types = source == Source::Trello
-                                  ? QStringList{QStringLiteral("application/json")}
-                                  : QStringList{QStringLiteral("text/csv"), QStringLiteral("text/markdown"),
-                                                QStringLiteral("text/plain")};
+    const QStringList types =
+        source == Source::Trello
+            ? QStringList{QStringLiteral("application/json")}
+            : QStringList{QStringLiteral("text/csv"), QStringLiteral("text/markdown"), QStringLiteral("text/plain")};
     const std::optional<QString> chosen =
         m_services.openPanel.choose({::tr("Choose a Trello JSON export, or a Notion CSV or Markdown export."), types});
     if (!chosen)

@@ -7,7 +7,8 @@ import VellmoraQuibra.Vision
 // The board's one card menu: opened for a card, it edits it, sets its picture, moves it to another list or deletes
 // it. One for the whole board, since a board holds many cards.
 Menu {
-    id: menu
+    // Not "menu": inside a menu item that name is the item's own menu, which hides an id of that name.
+    id: root
     objectName: "cardMenu"
 
     required property BoardModel board
@@ -15,30 +16,31 @@ Menu {
     readonly property var card: cardItem ? cardItem.card : ({ "id": "", "image": "" })
 
     function openFor(item) {
-        menu.cardItem = item
-        menu.popup()
+        root.cardItem = item
+        root.popup()
     }
 
-    MenuItem { text: Texts.tr("Edit"); onTriggered: menu.cardItem.startEditing() }
+    MenuItem { text: Texts.tr("Edit"); onTriggered: root.cardItem.startEditing() }
     MenuItem {
-        text: menu.card.image.length > 0 ? Texts.tr("Change picture…") : Texts.tr("Add a picture…")
-        onTriggered: menu.board.choosePicture(menu.card.id)
+        text: root.card.image.length > 0 ? Texts.tr("Change picture…") : Texts.tr("Add a picture…")
+        onTriggered: root.board.choosePicture(root.card.id)
     }
     Menu {
         id: moveMenu
+        objectName: "moveMenu"
         title: Texts.tr("Move to")
-        enabled: menu.board.canMoveCards
+        enabled: root.board.canMoveCards
         Instantiator {
-            model: menu.board.canMoveCards ? menu.board.columns : []
+            model: root.board.canMoveCards ? root.board.columns : []
             delegate: MenuItem {
                 required property var modelData
                 text: modelData.shownName
-                onTriggered: menu.board.moveCardTo(menu.card.id, modelData.id)
+                onTriggered: root.board.moveCardTo(root.card.id, modelData.id)
             }
             onObjectAdded: (index, object) => moveMenu.insertItem(index, object)
             onObjectRemoved: (index, object) => moveMenu.removeItem(object)
         }
     }
     MenuSeparator {}
-    MenuItem { text: Texts.tr("Delete card"); onTriggered: menu.board.removeCard(menu.card.id) }
+    MenuItem { text: Texts.tr("Delete card"); onTriggered: root.board.removeCard(root.card.id) }
 }

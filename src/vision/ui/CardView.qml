@@ -27,6 +27,9 @@ Rectangle {
     Drag.dragType: Drag.Automatic
     Drag.supportedActions: Qt.MoveAction
     Drag.mimeData: { "text/plain": root.card.id }
+    // A drop waits for the drag's end before it moves the card: the move rebuilds this view.
+    Drag.onDragStarted: root.board.beginDrag()
+    Drag.onDragFinished: root.board.endDrag()
 
     HoverHandler { id: hover }
     DragHandler { id: dragHandler; enabled: !root.editing; target: null }

@@ -109,25 +109,33 @@ Rectangle {
                 }
             }
         }
-        // At most 560 high; only the cards in sight are built.
-        ListView {
+        // As high as its cards within the room the board gives every list; more cards scroll. All of a list's cards
+        // are built (the board builds only the lists in sight), so the height never depends on which are built.
+        Flickable {
             id: cards
             objectName: "cards"
             width: parent.width
-            height: Math.min(contentHeight, 560)
-            spacing: 8
+            height: Math.min(cardStack.implicitHeight, root.board.cardsRoom)
+            contentHeight: cardStack.implicitHeight
             clip: true
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
-            cacheBuffer: 0
-            model: root.column.cards
-            delegate: CardView {
-                required property var modelData
+
+            Column {
+                id: cardStack
                 width: cards.width
-                board: root.board
-                card: modelData
-                columnId: root.column.id
-                menu: root.cardMenu
+                spacing: 8
+                Repeater {
+                    model: root.column.cards
+                    delegate: CardView {
+                        required property var modelData
+                        width: cardStack.width
+                        board: root.board
+                        card: modelData
+                        columnId: root.column.id
+                        menu: root.cardMenu
+                    }
+                }
             }
         }
         QuietButtonStyle {

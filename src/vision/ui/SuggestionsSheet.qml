@@ -122,12 +122,13 @@ Popup {
             id: footer
             width: parent.width
             spacing: 10
-            Switch {
+            LabelledSwitch {
                 id: examples
                 objectName: "withExamples"
+                anchors.verticalCenter: parent.verticalCenter
                 text: Texts.tr("Include example cards")
-                checked: root.model.withExamples
-                onToggled: root.model.withExamples = checked
+                on: root.model.withExamples
+                onFlipped: on => root.model.withExamples = on
             }
             Item { width: parent.width - examples.width - cancel.width - add.width - 30; height: 1 }
             SecondaryButtonStyle { id: cancel; text: Texts.tr("Cancel"); onClicked: root.close() }

@@ -108,12 +108,16 @@ Item {
                     radius: 12
                     color: Theme.line(0.04, Appearance.dark)
 
+                    // The padding around the text takes clicks for it too.
+                    TapHandler { onTapped: words.forceActiveFocus() }
                     TextEdit {
                         id: words
                         objectName: "sceneField"
                         x: 12
                         y: 12
                         width: parent.width - 24
+                        // The whole box, not only the lines written: a click below the first line reaches it.
+                        height: parent.height - 24
                         wrapMode: TextEdit.Wrap
                         font: Font.serif(18, Font.SerifMedium)
                         color: Calm.label(1, Appearance.dark)

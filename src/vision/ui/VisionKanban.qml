@@ -132,8 +132,9 @@ Column {
         objectName: "boardArea"
         visible: kanban.board.hasColumns
         width: parent.width
-        // As tall as the tallest list in sight.
-        height: lists.contentItem.childrenRect.height + 32
+        // As tall as a list whose cards fill the room the board gives them, with its add-card field open: never
+        // from the lists built in sight, which change as the board scrolls.
+        height: listMeasure.height + kanban.board.cardsRoom + 32
         radius: 20
         clip: true
         gradient: Gradient {
@@ -220,6 +221,16 @@ Column {
         }
     }
 
+    // A list without cards, with its add-card field open: what a list takes besides its cards. Never shown.
+    ColumnView {
+        id: listMeasure
+        objectName: "listMeasure"
+        visible: false
+        board: kanban.board
+        column: ({ "id": "", "title": "", "shownTitle": "", "count": 0, "cards": [] })
+        cardMenu: boardCardMenu
+        adding: true
+    }
     CardMenu {
         id: boardCardMenu
         board: kanban.board

@@ -20,8 +20,8 @@ QVariantList choices(const QList<VisionStore::Choice> &list)
 {
     QVariantList entries;
     for (const VisionStore::Choice &choice : list)
-        entries.append(
-            QVariantMap{{QStringLiteral("value"), choice.key}, {QStringLiteral("label"), QString::fromUtf8(choice.label)}});
+        entries.append(QVariantMap{{QStringLiteral("value"), choice.key},
+                                   {QStringLiteral("label"), QString::fromUtf8(choice.label)}});
     return entries;
 }
 
@@ -31,7 +31,8 @@ QVariantMap tile(const QString &folder, const QString &file, const QString &capt
     const QString path = VisionFolder::path(folder, file);
     return {{QStringLiteral("name"), file},
             {QStringLiteral("source"), path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path)},
-            {QStringLiteral("caption"), ::tr(caption)},
+            // The user's own words, never looked up in the translations.
+            {QStringLiteral("caption"), caption},
             {QStringLiteral("tag"), tag.isEmpty() ? QString() : ::tr(tag).toUpper()},
             {QStringLiteral("itemId"), itemId}};
 }
