@@ -1,9 +1,9 @@
 // The social subsystem's costs. A phone sync pass against the hosted tables on loopback holding 400 of the user's
 // rows, with 90 days of check-ins on this side: prints sync_pass_ms= (from the pass's start to its end) and
 // gui_stall_ms= (the longest gap between ticks of a 1 ms timer on the GUI thread meanwhile; the loopback server
-// answers on that thread too, so its work counts against the figure). Then the accountability page with 100
-// commitments, a linked partner and a board of 50 teams, the team row open: prints people_first_frame_ms= (built and
-// drawn once).
+// answers on that thread too, so its work counts against the figure). Then the accountability page with three people
+// to reach, 100 commitments, a linked partner and a board of 50 teams, the team row open: prints
+// people_first_frame_ms= (built and drawn once).
 #include "AccountabilityPageModel.h"
 #include "AccountabilityStore.h"
 #include "Account.h"
@@ -19,6 +19,7 @@
 #include "MemoryKeychain.h"
 #include "Paths.h"
 #include "Pasteboard.h"
+#include "PeopleEditorModel.h"
 #include "PhoneSync.h"
 #include "RecordingBrowserOpener.h"
 #include "RequestAuthoriser.h"
@@ -26,6 +27,7 @@
 #include "ScriptedSavePanel.h"
 #include "SocialPages.h"
 #include "TodayStore.h"
+#include "YouStore.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -40,6 +42,7 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 
 #include <cstdio>
 
@@ -149,7 +152,7 @@ int main(int argc, char *argv[])
     if (sync.lastResult() && sync.lastResult()->failed)
         return 1;
 
-    // The page: 100 commitments, a linked partner, a board of 50 teams.
+    // The page: three people, 100 commitments, a linked partner, a board of 50 teams.
     AccountabilityStore commitments({defaults, clock, store, essence, kept});
     for (int i = 0; i < 100; ++i)
         commitments.add(u"Commitment number "_s + QString::number(i), clock.now().addDays(i % 9 - 2));
@@ -190,8 +193,13 @@ int main(int argc, char *argv[])
     NoPasteboard pasteboard;
     ScriptedSavePanel savePanel;
     ScriptedAlertPresenter alerts;
+    YouStore you(defaults, clock, pasteboard, browser);
+    you.setPeople({{QUuid::createUuid(), u"Mara Lind"_s, u"mara@example.org"_s},
+                   {QUuid::createUuid(), u"Sam"_s, u"+49 30 1234"_s},
+                   {QUuid::createUuid(), u"Jo"_s, QString()}});
+    PeopleEditorModel people(you, [] { return u"Sela"_s; });
     AccountabilityPageModel page(
-        {commitments, partners, teams, store, clock, defaults, pasteboard, browser, savePanel, alerts});
+        {commitments, partners, teams, store, clock, defaults, pasteboard, browser, savePanel, alerts, people});
     FakeMotionSettings motion;
     DesignSystem design(defaults, motion);
     QQmlEngine engine;

@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
 
     YouStore you(defaults, clock, pasteboard, browser);
     you.setValues(values);
-    ValuesPageModel valuesPage({you, store, clock, [] { return u"Sela"_s; }});
+    ValuesPageModel valuesPage({you, store, clock});
 
     DharmaStore dharma(defaults, clock, store, u"en_US"_s);
     for (int i = 0; i <= 200; ++i)

@@ -4703,6 +4703,10 @@
         <source></source>
         <translation>Deine Versprechen</translation>
     </message>
+    <message id="Your people · for a hard night">
+        <source></source>
+        <translation>Deine Menschen · für eine schwere Nacht</translation>
+    </message>
     <message id="by %@">
         <source></source>
         <translation>bis %@</translation>
@@ -5709,10 +5713,6 @@
     <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
         <source></source>
         <translation>Drei Dinge, für die deine Tage stehen sollen. Jeder Vorsatz am Morgen kann einem davon dienen.</translation>
-    </message>
-    <message id="Who you'd call on a hard night">
-        <source></source>
-        <translation>Wen du in einer schweren Nacht anrufen würdest</translation>
     </message>
     <message id="You · Values">
         <source></source>

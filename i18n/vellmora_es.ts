@@ -4703,6 +4703,10 @@
         <source></source>
         <translation>Tus compromisos</translation>
     </message>
+    <message id="Your people · for a hard night">
+        <source></source>
+        <translation>Tu gente · para una noche difícil</translation>
+    </message>
     <message id="by %@">
         <source></source>
         <translation>para el %@</translation>
@@ -5709,10 +5713,6 @@
     <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
         <source></source>
         <translation>Tres cosas que quieres que representen tus días. La intención de cada mañana puede servir a una de ellas.</translation>
-    </message>
-    <message id="Who you'd call on a hard night">
-        <source></source>
-        <translation>A quién llamarías en una noche difícil</translation>
     </message>
     <message id="You · Values">
         <source></source>

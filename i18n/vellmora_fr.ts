@@ -4703,6 +4703,10 @@
         <source></source>
         <translation>Tes engagements</translation>
     </message>
+    <message id="Your people · for a hard night">
+        <source></source>
+        <translation>Vos proches · pour une nuit difficile</translation>
+    </message>
     <message id="by %@">
         <source></source>
         <translation>d’ici %@</translation>
@@ -5709,10 +5713,6 @@
     <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
         <source></source>
         <translation>Trois choses que vous voulez que vos journées incarnent. L’intention de chaque matin peut servir l’une d’elles.</translation>
-    </message>
-    <message id="Who you'd call on a hard night">
-        <source></source>
-        <translation>Qui vous appelleriez par une nuit difficile</translation>
     </message>
     <message id="You · Values">
         <source></source>

@@ -4703,6 +4703,10 @@
         <source></source>
         <translation>आपके वादे</translation>
     </message>
+    <message id="Your people · for a hard night">
+        <source></source>
+        <translation>आपके अपने · मुश्किल रात के लिए</translation>
+    </message>
     <message id="by %@">
         <source></source>
         <translation>%@ तक</translation>
@@ -5709,10 +5713,6 @@
     <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
         <source></source>
         <translation>तीन बातें, जिनके लिए आप चाहते हैं कि आपके दिन जाने जाएँ। हर सुबह का संकल्प इनमें से किसी एक की सेवा कर सकता है।</translation>
-    </message>
-    <message id="Who you'd call on a hard night">
-        <source></source>
-        <translation>मुश्किल रात में आप किसे फ़ोन करेंगे</translation>
     </message>
     <message id="You · Values">
         <source></source>

@@ -4703,6 +4703,10 @@
         <source></source>
         <translation>I tuoi impegni</translation>
     </message>
+    <message id="Your people · for a hard night">
+        <source></source>
+        <translation>Le tue persone · per una notte difficile</translation>
+    </message>
     <message id="by %@">
         <source></source>
         <translation>entro %@</translation>
@@ -5709,10 +5713,6 @@
     <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
         <source></source>
         <translation>Tre cose che vuoi che le tue giornate rappresentino. L’intenzione di ogni mattina può servirne una.</translation>
-    </message>
-    <message id="Who you'd call on a hard night">
-        <source></source>
-        <translation>Chi chiameresti in una notte difficile</translation>
     </message>
     <message id="You · Values">
         <source></source>

@@ -4697,6 +4697,10 @@
         <source></source>
         <translation>あなたの約束</translation>
     </message>
+    <message id="Your people · for a hard night">
+        <source></source>
+        <translation>あなたの大切な人 · つらい夜のために</translation>
+    </message>
     <message id="by %@">
         <source></source>
         <translation>%@ まで</translation>
@@ -5698,10 +5702,6 @@
     <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
         <source></source>
         <translation>あなたの毎日に大切にしてほしい3つのこと。毎朝の意図は、そのどれかに役立てられます。</translation>
-    </message>
-    <message id="Who you'd call on a hard night">
-        <source></source>
-        <translation>つらい夜に電話する人</translation>
     </message>
     <message id="You · Values">
         <source></source>

@@ -4703,6 +4703,10 @@
         <source></source>
         <translation>ਤੁਹਾਡੇ ਵਾਅਦੇ</translation>
     </message>
+    <message id="Your people · for a hard night">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਆਪਣੇ · ਔਖੀ ਰਾਤ ਲਈ</translation>
+    </message>
     <message id="by %@">
         <source></source>
         <translation>%@ ਤੱਕ</translation>
@@ -5709,10 +5713,6 @@
     <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
         <source></source>
         <translation>ਤਿੰਨ ਗੱਲਾਂ, ਜਿਨ੍ਹਾਂ ਲਈ ਤੁਸੀਂ ਚਾਹੁੰਦੇ ਹੋ ਕਿ ਤੁਹਾਡੇ ਦਿਨ ਖੜ੍ਹੇ ਹੋਣ। ਹਰ ਸਵੇਰ ਦਾ ਸੰਕਲਪ ਇਹਨਾਂ ਵਿੱਚੋਂ ਇੱਕ ਦੀ ਸੇਵਾ ਕਰ ਸਕਦਾ ਹੈ।</translation>
-    </message>
-    <message id="Who you'd call on a hard night">
-        <source></source>
-        <translation>ਔਖੀ ਰਾਤ ਨੂੰ ਤੁਸੀਂ ਕਿਸਨੂੰ ਫ਼ੋਨ ਕਰੋਗੇ</translation>
     </message>
     <message id="You · Values">
         <source></source>

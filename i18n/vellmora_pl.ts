@@ -4709,6 +4709,10 @@
         <source></source>
         <translation>Twoje zobowiązania</translation>
     </message>
+    <message id="Your people · for a hard night">
+        <source></source>
+        <translation>Twoi bliscy · na trudną noc</translation>
+    </message>
     <message id="by %@">
         <source></source>
         <translation>do %@</translation>
@@ -5720,10 +5724,6 @@
     <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
         <source></source>
         <translation>Trzy rzeczy, za którymi mają stać Twoje dni. Każda poranna intencja może służyć jednej z nich.</translation>
-    </message>
-    <message id="Who you'd call on a hard night">
-        <source></source>
-        <translation>Do kogo zadzwonisz w trudną noc</translation>
     </message>
     <message id="You · Values">
         <source></source>

@@ -4703,6 +4703,10 @@
         <source></source>
         <translation>Seus compromissos</translation>
     </message>
+    <message id="Your people · for a hard night">
+        <source></source>
+        <translation>Sua gente · para uma noite difícil</translation>
+    </message>
     <message id="by %@">
         <source></source>
         <translation>até %@</translation>
@@ -5709,10 +5713,6 @@
     <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
         <source></source>
         <translation>Três coisas que você quer que seus dias representem. A intenção de cada manhã pode servir a uma delas.</translation>
-    </message>
-    <message id="Who you'd call on a hard night">
-        <source></source>
-        <translation>Para quem você ligaria numa noite difícil</translation>
     </message>
     <message id="You · Values">
         <source></source>

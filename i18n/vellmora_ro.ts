@@ -4709,6 +4709,10 @@
         <source></source>
         <translation>Promisiunile tale</translation>
     </message>
+    <message id="Your people · for a hard night">
+        <source></source>
+        <translation>Oamenii tăi · pentru o noapte grea</translation>
+    </message>
     <message id="by %@">
         <source></source>
         <translation>până %@</translation>
@@ -5720,10 +5724,6 @@
     <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
         <source></source>
         <translation>Trei lucruri pe care vrei să le reprezinte zilele tale. Intenția fiecărei dimineți poate sluji unuia dintre ele.</translation>
-    </message>
-    <message id="Who you'd call on a hard night">
-        <source></source>
-        <translation>Pe cine ai suna într-o noapte grea</translation>
     </message>
     <message id="You · Values">
         <source></source>

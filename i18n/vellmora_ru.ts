@@ -4709,6 +4709,10 @@
         <source></source>
         <translation>Твои обещания</translation>
     </message>
+    <message id="Your people · for a hard night">
+        <source></source>
+        <translation>Ваши близкие · на трудную ночь</translation>
+    </message>
     <message id="by %@">
         <source></source>
         <translation>до %@</translation>
@@ -5720,10 +5724,6 @@
     <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
         <source></source>
         <translation>Три вещи, ради которых вы хотите жить свои дни. Утреннее намерение может служить одной из них.</translation>
-    </message>
-    <message id="Who you'd call on a hard night">
-        <source></source>
-        <translation>Кому вы позвоните в трудную ночь</translation>
     </message>
     <message id="You · Values">
         <source></source>

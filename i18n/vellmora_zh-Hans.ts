@@ -4697,6 +4697,10 @@
         <source></source>
         <translation>你的承诺</translation>
     </message>
+    <message id="Your people · for a hard night">
+        <source></source>
+        <translation>你身边的人 · 难熬的夜里</translation>
+    </message>
     <message id="by %@">
         <source></source>
         <translation>截止 %@</translation>
@@ -5698,10 +5702,6 @@
     <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
         <source></source>
         <translation>你希望自己的每一天所代表的三件事。每天早晨的意图都可以服务于其中之一。</translation>
-    </message>
-    <message id="Who you'd call on a hard night">
-        <source></source>
-        <translation>难熬的夜里你会打给谁</translation>
     </message>
     <message id="You · Values">
         <source></source>

@@ -284,7 +284,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_partners({{m_network, m_clock, m_authoriser, Servers::production()}, m_today, m_keptDays})
     , m_teams({{m_network, m_clock, m_authoriser, Servers::production()}, m_today})
     , m_accountabilityPage({m_commitments, m_partners, m_teams, m_today, m_clock, m_defaults, m_pasteboard, m_browser,
-                            m_savePanel, m_alerts})
+                            m_savePanel, m_alerts, m_people})
     , m_figurePicker(m_model)
     , m_onboarding({m_model, m_defaults, m_clock, m_desktopSettings, [this] { m_screenAccess.show(m_model); }})
     , m_notificationSettings(m_notifications,

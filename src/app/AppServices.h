@@ -162,6 +162,7 @@
 #include "YouStore.h"
 #include "DharmaStore.h"
 #include "ValuesPageModel.h"
+#include "PeopleEditorModel.h"
 #include "BoardStore.h"
 #include "GuideStore.h"
 #include "GuidesPageModel.h"
@@ -481,8 +482,8 @@ private:
     ChatBarModel m_chatBar;
     // The vision page's rules, its board's and its sheets'; the root view shows VisionBoardPage.qml with them.
     VisionPageModel m_visionPage;
-    // The values page: the medallions over the day's intentions, the picker and the hard-night people.
-    ValuesPageModel m_valuesPage{{m_you, m_today, m_clock, [this] { return companionName(); }}};
+    // The values page: the medallions over the day's intentions and the picker.
+    ValuesPageModel m_valuesPage{{m_you, m_today, m_clock}};
     // The journal page (TodayPages::journal) with a journal card for each half it shows, and the guides page
     // (GuidesPages::page).
     JournalPageModel m_journalPage{
@@ -536,10 +537,11 @@ private:
     ShareStreakModel m_shareStreak;
     MemoryImportPanels m_memoryImport;
     SyncSettings m_syncSettings;
-    // The accountability page: the commitments, the partner link and the team.
+    // The accountability page: the hard-night people, the commitments, the partner link and the team.
     AccountabilityStore m_commitments;
     PartnerClient m_partners;
     TeamClient m_teams;
+    PeopleEditorModel m_people{m_you, [this] { return companionName(); }};
     AccountabilityPageModel m_accountabilityPage;
     VellmoraPickerModel m_figurePicker;
     // The first-run flow, which the root view shows in place of the shell until it is done.

@@ -2,7 +2,9 @@
 
 #include "AccountabilityPageModel.h"
 #include "AccountabilityStore.h"
+#include "PeopleEditorModel.h"
 #include "SocialRig.h"
+#include "YouStore.h"
 
 #include "RecordingPasteboard.h"
 #include "RecordingBrowserOpener.h"
@@ -25,21 +27,25 @@
 #include <QStringList>
 #include <QTest>
 
-// The page's model over the social rig, with the store, a clipboard, a browser and a save panel of its own.
+// The page's model over the social rig, with the store, a clipboard, a browser, a save panel and the values store's
+// people editor of its own.
 struct PageRig : SocialRig
 {
     PageRig()
     {
         store = std::make_unique<AccountabilityStore>(
             AccountabilityStore::Parts{day.defaults, day.clock, *day.store, *day.essence, *kept});
-        page = std::make_unique<AccountabilityPageModel>(AccountabilityPageModel::Parts{
-            *store, *partner, *team, *day.store, day.clock, day.defaults, pasteboard, browser, savePanel, alerts});
+        page = std::make_unique<AccountabilityPageModel>(
+            AccountabilityPageModel::Parts{*store, *partner, *team, *day.store, day.clock, day.defaults, pasteboard,
+                                           browser, savePanel, alerts, people});
     }
 
     RecordingPasteboard pasteboard;
     RecordingBrowserOpener browser;
     ScriptedSavePanel savePanel;
     ScriptedAlertPresenter alerts;
+    YouStore you{day.defaults, day.clock, pasteboard, browser};
+    PeopleEditorModel people{you, [] { return QStringLiteral("Sela"); }};
     std::unique_ptr<AccountabilityStore> store;
     std::unique_ptr<AccountabilityPageModel> page;
 };

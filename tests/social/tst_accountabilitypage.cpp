@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QUrlQuery>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 using Reply = FakeHttpServer::Reply;
@@ -230,6 +231,63 @@ private Q_SLOTS:
         QCOMPARE(rig.savePanel.requests.last().suffix, u"txt"_s);
     }
 
+    // Names and addresses are trimmed of spaces and tabs; two people of one name are two rows, removed by id.
+    void people()
+    {
+        PageRig rig;
+        PeopleEditorModel &editor = *rig.page->people();
+        QVERIFY(!editor.canAdd(u" \t"_s));
+        QVERIFY(!editor.add(u" \t"_s, u"mara@example.org"_s));
+        QVERIFY(editor.add(u"  Mara Lind "_s, u" +49 30 1234\t"_s));
+        QVERIFY(editor.add(u"Mara Lind"_s, u"  "_s));
+        QCOMPARE(rig.you.people().size(), 2);
+        QCOMPARE(rig.you.people().at(0).name, u"Mara Lind"_s);
+        QCOMPARE(rig.you.people().at(0).reach, u"+49 30 1234"_s);
+        QCOMPARE(rig.you.people().at(1).reach, QString());
+        const QString second = rig.you.people().at(1).id.toString(QUuid::WithoutBraces);
+        editor.remove(rig.you.people().at(0).id.toString(QUuid::WithoutBraces));
+        QCOMPARE(editor.rows().size(), 1);
+        QCOMPARE(editor.rows().first().toMap().value(u"id"_s).toString(), second);
+        QCOMPARE(editor.privacyLine(),
+                 u"Stays on this computer. Sela only offers to help you reach them, and never contacts anyone."_s);
+        // Placed with the store alone, it names the companion generically.
+        QVERIFY(PeopleEditorModel(rig.you).privacyLine().contains(u"Your Vellmora only offers"_s));
+    }
+
+    // The card of people sits between the header and the commitments, and edits the values store's people.
+    void peopleCardAboveTheCommitments()
+    {
+        PageRig rig;
+        rig.signIn(false);
+        rig.you.setPeople({{QUuid::createUuid(), u"Mara Lind"_s, u"mara@example.org"_s}});
+        rig.page->add(u"Finish the draft"_s);
+
+        QmlHarness harness;
+        QQuickItem *page = showPage(harness, rig, true, {760, 900});
+        QVERIFY2(page, qPrintable(harness.warningText()));
+        QQuickItem *card = QmlHarness::visualItem(page, u"peopleCard"_s);
+        QQuickItem *commitments = QmlHarness::visualItem(page, u"commitmentsCard"_s);
+        QVERIFY(card && commitments);
+        QCOMPARE(QmlHarness::visualItem(card, u"glassEyebrow"_s)->property("text").toString(),
+                 u"Your people · for a hard night"_s);
+        QVERIFY(card->y() > 0); // below the header
+        QVERIFY(commitments->y() >= card->y() + card->height());
+        QVERIFY(QmlHarness::visualItem(card, u"personRow"_s));
+
+        QQuickItem *name = QmlHarness::visualItem(card, u"personName"_s);
+        QVERIFY(name->setProperty("text", u"Jo"_s));
+        QQuickItem *add = QmlHarness::visualItem(card, u"addPerson"_s);
+        QTRY_VERIFY(add->isEnabled());
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint());
+        QTRY_COMPARE(rig.you.people().size(), 2);
+        QCOMPARE(rig.you.people().last().name, u"Jo"_s);
+        QCOMPARE(name->property("text").toString(), QString());
+        // The commitments card moved down with the grown card, still below it.
+        QTRY_VERIFY(commitments->y() >= card->y() + card->height());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     void openCardBuiltOnceTheListEndComesNear()
     {
         PageRig rig;
@@ -283,6 +341,8 @@ private Q_SLOTS:
         rig.page->stepDue(-7);
         rig.page->add(u"Tidy the desk"_s);
         rig.day.clock.advance(std::chrono::hours(2)); // the last one is overdue now
+        rig.you.setPeople(
+            {{QUuid::createUuid(), u"Mara Lind"_s, u"mara@example.org"_s}, {QUuid::createUuid(), u"Jo"_s, QString()}});
         if (share)
             rig.page->toggleRow(AccountabilityPageModel::Row::Share);
 
@@ -294,6 +354,11 @@ private Q_SLOTS:
                  AccountabilityPageModel::partnerStatus(true, std::nullopt, false));
         if (share)
             QTRY_VERIFY(harness.item(u"shareText"_s) && harness.item(u"shareText"_s)->isVisible());
+        QCOMPARE(QmlHarness::cutTexts(QmlHarness::visualItem(page, u"peopleCard"_s)), QStringList());
+        // The header settles taller after the first layout; the page's top stays in view.
+        QQuickItem *list = QmlHarness::visualItem(page, u"commitmentList"_s);
+        QTRY_COMPARE(list->property("contentY").toReal(),
+                     list->property("originY").toReal() - list->property("topMargin").toReal());
         QVERIFY(snapshot(harness, u"accountabilitypage"_s));
         VERIFY_NO_QML_WARNINGS(harness);
     }

@@ -30,7 +30,7 @@ struct ValuesRig
     RecordingPasteboard pasteboard;
     RecordingBrowserOpener opener;
     YouStore you{day.defaults, day.clock, pasteboard, opener};
-    ValuesPageModel model{{you, today, day.clock, [] { return u"Sela"_s; }}};
+    ValuesPageModel model{{you, today, day.clock}};
 };
 
 QMap<QString, QVariant> chipOf(ValuesPickerModel &picker, const QString &value)
@@ -105,29 +105,6 @@ private Q_SLOTS:
         QCOMPARE(rig.model.picker()->canAdd(text), enabled);
         QCOMPARE(rig.model.picker()->addCustom(text), added);
         QCOMPARE(rig.you.values(), values);
-    }
-
-    // Names and addresses are trimmed of spaces and tabs; two people of one name are two rows, removed by id.
-    void people()
-    {
-        ValuesRig rig;
-        PeopleEditorModel &editor = *rig.model.people();
-        QVERIFY(!editor.canAdd(u" \t"_s));
-        QVERIFY(!editor.add(u" \t"_s, u"mara@example.org"_s));
-        QVERIFY(editor.add(u"  Mara Lind "_s, u" +49 30 1234\t"_s));
-        QVERIFY(editor.add(u"Mara Lind"_s, u"  "_s));
-        QCOMPARE(rig.you.people().size(), 2);
-        QCOMPARE(rig.you.people().at(0).name, u"Mara Lind"_s);
-        QCOMPARE(rig.you.people().at(0).reach, u"+49 30 1234"_s);
-        QCOMPARE(rig.you.people().at(1).reach, QString());
-        const QString second = rig.you.people().at(1).id.toString(QUuid::WithoutBraces);
-        editor.remove(rig.you.people().at(0).id.toString(QUuid::WithoutBraces));
-        QCOMPARE(editor.rows().size(), 1);
-        QCOMPARE(editor.rows().first().toMap().value(u"id"_s).toString(), second);
-        QCOMPARE(editor.privacyLine(),
-                 u"Stays on this computer. Sela only offers to help you reach them, and never contacts anyone."_s);
-        // Placed with the store alone, it names the companion generically.
-        QVERIFY(PeopleEditorModel(rig.you).privacyLine().contains(u"Your Vellmora only offers"_s));
     }
 
     // The medallions follow the values and the day records, with the caption's singular and plural.
@@ -205,6 +182,8 @@ private Q_SLOTS:
         QVERIFY(row);
         QCOMPARE(row->isVisible(), values > 0);
         QCOMPARE(QmlHarness::cutTexts(harness.window()->contentItem()), QStringList());
+        // The people are the accountability page's to show.
+        QVERIFY(!QmlHarness::visualItem(harness.window()->contentItem(), u"personName"_s));
         const QImage image = harness.snapshot(u"values-%1-%2-%3-%4.png"_s.arg(
             QString::number(values), dark ? u"dark"_s : u"light"_s, textSize, language));
         QVERIFY(!image.isNull());

@@ -2,10 +2,11 @@
 import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
+import VellmoraQuibra.Values
 import VellmoraQuibra.Social
 
-// The accountability page: dated commitments, the partner, the team and sharing a check-in. Every rule is the
-// view model's; the page lays out and binds.
+// The accountability page: the people to reach on a hard night, dated commitments, the partner, the team and
+// sharing a check-in. Every rule is the view model's; the page lays out and binds.
 Item {
     id: page
     objectName: "accountabilityPage"
@@ -22,7 +23,8 @@ Item {
     Component.onDestruction: page.viewModel.pageClosed()
 
     // The commitments are the list's own rows, built as they scroll into view: a hundred promises cost no more to
-    // open than the dozen on screen. The header holds the commitments card, the footer the three disclosure rows.
+    // open than the dozen on screen. The header holds the people card and the commitments card, the footer the
+    // three disclosure rows.
     ListView {
         id: scroller
         objectName: "commitmentList"
@@ -41,17 +43,36 @@ Item {
                 page.footerNear = true
         }
         onCountChanged: if (scroller.made && scroller.count === 0) page.footerNear = true
+        // The list keeps its first row in place when the header grows, so a header that settles taller after the first
+        // layout (the people card's fields and wrapped lines) or gains a person would slide the page's top out of
+        // view. Until the user scrolls, the top stays in view.
+        property bool scrolled: false
+        onMovementStarted: scroller.scrolled = true
+        function showTop() {
+            scroller.contentY = scroller.originY - scroller.topMargin
+        }
 
         header: Column {
             width: scroller.width - 56
             spacing: 22
             bottomPadding: scroller.count > 0 ? 14 : 0
+            onHeightChanged: if (!scroller.scrolled) Qt.callLater(scroller.showTop)
 
             PageHeader {
                 width: parent.width
                 eyebrow: Texts.tr("Accountability")
                 title: Texts.tr("Say it out loud to someone.")
                 line: Texts.tr("Link with a friend, compete as a team, and make promises with dates.")
+            }
+
+            Glass {
+                objectName: "peopleCard"
+                width: parent.width
+                eyebrow: Texts.tr("Your people · for a hard night")
+                PeopleEditor {
+                    width: parent.width
+                    editor: page.viewModel.people
+                }
             }
 
             FocusCard {

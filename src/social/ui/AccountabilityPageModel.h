@@ -3,6 +3,7 @@
 #include "CommitmentRows.h"
 #include "PartnerCardModel.h"
 #include "PartnerClient.h"
+#include "PeopleEditorModel.h"
 #include "TeamCardModel.h"
 #include "TeamClient.h"
 
@@ -25,15 +26,18 @@ class Pasteboard;
 class SavePanel;
 class TodayStore;
 
-// The rules behind the accountability page: the commitments card and list, the three disclosure rows with their
-// statuses, the due date picker that offers no past day, the check-in sharing through our own small menu (copy,
-// e-mail, save as a text file), and the watch that posts today's score to the team while the page is shown.
+// The rules behind the accountability page: the people to reach on a hard night, the commitments card and list, the
+// three disclosure rows with their statuses, the due date picker that offers no past day, the check-in sharing through
+// our own small menu (copy, e-mail, save as a text file), and the watch that posts today's score to the team while the
+// page is shown.
 class AccountabilityPageModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the composition root")
 
+    // The editor of the people to reach on a hard night, shared with the rest of the app.
+    Q_PROPERTY(PeopleEditorModel *people READ people CONSTANT)
     Q_PROPERTY(QString headline READ headline NOTIFY commitmentsChanged)
     // "2 kept · 1 open"; empty without commitments.
     Q_PROPERTY(QString progress READ progress NOTIFY commitmentsChanged)
@@ -68,11 +72,13 @@ public:
         BrowserOpener &browser;
         SavePanel &savePanel;
         AlertPresenter &alerts;
+        PeopleEditorModel &people;
     };
 
     explicit AccountabilityPageModel(Parts parts, QObject *parent = nullptr);
     ~AccountabilityPageModel() override;
 
+    PeopleEditorModel *people() const { return &m_parts.people; }
     QString headline() const;
     QString progress() const;
     CommitmentRows *commitments() { return &m_rows; }

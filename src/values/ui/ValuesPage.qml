@@ -3,8 +3,8 @@ import QtQuick
 import VellmoraQuibra.Language
 import VellmoraQuibra.Values
 
-// The values page: the chosen values as its title, one medallion per value, the picker, and the people to reach
-// on a hard night. Every rule is the page model's.
+// The values page: the chosen values as its title, one medallion per value and the picker. Every rule is the page
+// model's.
 Item {
     id: page
     objectName: "valuesPage"
@@ -53,14 +53,6 @@ Item {
                 ValuesPicker {
                     width: parent.width
                     picker: page.viewModel.picker
-                }
-            }
-            Glass {
-                width: parent.width
-                eyebrow: Texts.tr("Who you'd call on a hard night")
-                PeopleEditor {
-                    width: parent.width
-                    editor: page.viewModel.people
                 }
             }
         }

@@ -14,7 +14,6 @@ ValuesPageModel::ValuesPageModel(Services services, QObject *parent)
     , m_today(services.today)
     , m_clock(services.clock)
     , m_picker(services.you)
-    , m_people(services.you, std::move(services.companionName))
 {
     connect(&m_you, &YouStore::valuesChanged, this, &ValuesPageModel::valuesChanged);
     connect(&m_you, &YouStore::valuesChanged, this, &ValuesPageModel::medallionsChanged);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PeopleEditorModel.h"
 #include "ValuesPickerModel.h"
 
 #include <QObject>
@@ -13,7 +12,7 @@ class TodayStore;
 class YouStore;
 
 // The values page: the title naming the chosen values, one medallion per value over the day store's intentions,
-// and the picker. It also carries the people editor, which the page shows in a card of its own.
+// and the picker.
 class ValuesPageModel : public QObject
 {
     Q_OBJECT
@@ -23,7 +22,6 @@ class ValuesPageModel : public QObject
     // value, label, fill (0...1), days, caption, tooltip and gold (the name drawn in gold) of each chosen value.
     Q_PROPERTY(QVariantList medallions READ medallions NOTIFY medallionsChanged)
     Q_PROPERTY(ValuesPickerModel *picker READ picker CONSTANT)
-    Q_PROPERTY(PeopleEditorModel *people READ people CONSTANT)
 
 public:
     struct Services
@@ -31,7 +29,6 @@ public:
         YouStore &you;
         const TodayStore &today;
         const Clock &clock;
-        std::function<QString()> companionName; // for the people editor's privacy line
     };
 
     explicit ValuesPageModel(Services services, QObject *parent = nullptr);
@@ -39,7 +36,6 @@ public:
     QString title() const;
     QVariantList medallions() const;
     ValuesPickerModel *picker() { return &m_picker; }
-    PeopleEditorModel *people() { return &m_people; }
 
     // The medallion's caption for a number of days served in the window, and its tooltip.
     static QString caption(int days);
@@ -54,5 +50,4 @@ private:
     const TodayStore &m_today;
     const Clock &m_clock;
     ValuesPickerModel m_picker;
-    PeopleEditorModel m_people;
 };
