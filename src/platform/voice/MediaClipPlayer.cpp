@@ -96,8 +96,8 @@ bool MediaClipPlayer::play(const QByteArray &audio)
     // Armed before the source is set: a backend may reject the bytes right inside setSourceDevice().
     m_active = true;
     m_position = 0;
+    m_length = 0;
     m_started = m_clock.now();
-    m_deadline = {};
     m_watchdog->start(stallLimit);
     m_player->setSourceDevice(buffer.get(), QUrl(QStringLiteral("clip")));
     m_buffer = std::move(buffer); // the previous buffer goes only after the player let go of it
@@ -127,10 +127,15 @@ void MediaClipPlayer::progressed()
 {
     if (!m_active)
         return;
+    // A length may be estimated short (a variable-rate MP3): a clip heard further than that keeps going as long as
+    // it keeps up with the time.
+    const qint64 allowed = std::max(m_length, m_position);
     auto wait = stallLimit;
-    if (m_deadline.isValid())
-        wait = std::clamp(std::chrono::milliseconds(m_clock.now().msecsTo(m_deadline)), std::chrono::milliseconds(0),
+    if (allowed > 0) {
+        const QDateTime deadline = m_started.addMSecs(allowed + stallLimit.count());
+        wait = std::clamp(std::chrono::milliseconds(m_clock.now().msecsTo(deadline)), std::chrono::milliseconds(0),
                           stallLimit);
+    }
     m_watchdog->start(wait);
 }
 
@@ -138,7 +143,7 @@ void MediaClipPlayer::lengthKnown(qint64 duration)
 {
     if (!m_active || duration <= 0)
         return;
-    m_deadline = m_started.addMSecs(duration + stallLimit.count());
+    m_length = duration;
     progressed();
 }
 
