@@ -152,6 +152,35 @@ QByteArray noise(int size)
     return bytes;
 }
 
+// How long a clip may take to end. Tests run many at once on a busy machine, where the 0.3 s clips have taken well
+// over ten seconds to be heard; every wait ends as soon as its condition holds, so the bound costs nothing otherwise.
+constexpr int kClipBound = 45000;
+
+// A WAV image of silence: 8 kHz, mono, 16-bit.
+QByteArray silence(std::chrono::milliseconds length)
+{
+    const quint32 samples = quint32(length.count() * 8);
+    QByteArray wav;
+    const auto put = [&wav](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wav.append(char((value >> (8 * i)) & 0xff));
+    };
+    wav.append("RIFF");
+    put(36 + samples * 2, 4);
+    wav.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2);        // PCM
+    put(1, 2);        // mono
+    put(8000, 4);     // samples a second
+    put(8000 * 2, 4); // bytes a second
+    put(2, 2);        // bytes a frame
+    put(16, 2);       // bits a sample
+    wav.append("data");
+    put(samples * 2, 4);
+    wav.append(QByteArray(qsizetype(samples) * 2, '\0'));
+    return wav;
+}
+
 const QString kPath = QStringLiteral("/api/mirror/speak");
 const QString kLong = QStringLiteral("This first sentence is long enough. ") +
                       QStringLiteral("And the rest goes on for well over forty characters, ") +
@@ -212,9 +241,10 @@ private Q_SLOTS:
         QElapsedTimer elapsed;
         elapsed.start();
         QVERIFY(player.play(fixture(clip)));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
-        QVERIFY2(elapsed.elapsed() >= 250, "the end came before the 0.3 s clip could have played");
+        QTRY_VERIFY_WITH_TIMEOUT(finished.size() + failed.size() > 0, kClipBound);
         QCOMPARE(failed.size(), 0);
+        QCOMPARE(finished.size(), 1);
+        QVERIFY2(elapsed.elapsed() >= 250, "the end came before the 0.3 s clip could have played");
         SETTLE_BACKEND();
         QCOMPARE(finished.size(), 1);
         QCOMPARE(failed.size(), 0);
@@ -237,8 +267,9 @@ private Q_SLOTS:
         QCOMPARE(sounds.playingCount(), 1);
         QSignalSpy finished(made[0], &ClipPlayer::finished);
         QSignalSpy failed(made[0], &ClipPlayer::failed);
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.size() + failed.size() > 0, kClipBound);
         QCOMPARE(failed.size(), 0);
+        QCOMPARE(finished.size(), 1);
         SETTLE_BACKEND();
     }
 
@@ -254,8 +285,9 @@ private Q_SLOTS:
                 QVERIFY(player.play(m_mp3));
         });
         QVERIFY(player.play(m_wav));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 2 || !failed.isEmpty(), 2 * kClipBound);
         QCOMPARE(failed.size(), 0);
+        QCOMPARE(finished.size(), 2);
     }
 
     void anUnreadableClipFails_data()
@@ -272,13 +304,17 @@ private Q_SLOTS:
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QVERIFY(player.play(bytes));
-        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.size() + failed.size() > 0, kClipBound);
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(failed.size(), 1);
         SETTLE_BACKEND();
         QCOMPARE(failed.size(), 1);
         QCOMPARE(finished.size(), 0);
         // The player is still good for the next clip.
         QVERIFY(player.play(m_wav));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.size() + failed.size() > 1, kClipBound);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(finished.size(), 1);
     }
 
     void aStoppedClipEndsSilently()
@@ -288,9 +324,12 @@ private Q_SLOTS:
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QSignalSpy advanced(&player, &MediaClipPlayer::advanced);
-        QVERIFY(player.play(m_wav));
+        // Long enough to be still playing when it is stopped: on a busy machine the short clip's first advance and
+        // its end arrive together.
+        QVERIFY(player.play(silence(std::chrono::seconds(5))));
         // Stopped while it is being heard.
-        QTRY_VERIFY_WITH_TIMEOUT(!advanced.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!advanced.isEmpty(), kClipBound);
+        QVERIFY(finished.isEmpty());
         player.stop();
         // A clip started after the stop plays to its end: the stopped one would have ended before it.
         SETTLE_BACKEND();
@@ -310,6 +349,31 @@ private Q_SLOTS:
         clock.advance(MediaClipPlayer::stallLimit);
         QTRY_COMPARE(failed.size(), 1);
         // What the backend reports afterwards no longer counts.
+        SETTLE_BACKEND();
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(failed.size(), 1);
+    }
+
+    // A backend that keeps creeping on is never silent for the stall limit: the clip's own length plus the limit
+    // is all it gets.
+    void aClipThatOverrunsItsLengthIsGivenUp()
+    {
+        REQUIRE_OUTPUT();
+        using namespace std::chrono_literals;
+        FakeClock clock;
+        MediaClipPlayer player(clock);
+        QSignalSpy finished(&player, &ClipPlayer::finished);
+        QSignalSpy failed(&player, &ClipPlayer::failed);
+        QSignalSpy advanced(&player, &MediaClipPlayer::advanced);
+        QVERIFY(player.play(silence(5s)));
+        QTRY_VERIFY_WITH_TIMEOUT(!advanced.isEmpty(), kClipBound);
+        // The clip is heard, its length known: 5 s plus the limit from the start.
+        clock.advance(MediaClipPlayer::stallLimit - 1s);
+        const auto seen = advanced.size();
+        QTRY_VERIFY_WITH_TIMEOUT(advanced.size() > seen, kClipBound);
+        // Progress just came, yet the clip is overdue once its length plus the limit has passed.
+        clock.advance(6s);
+        QTRY_COMPARE(failed.size(), 1);
         SETTLE_BACKEND();
         QCOMPARE(finished.size(), 0);
         QCOMPARE(failed.size(), 1);
@@ -356,7 +420,7 @@ private Q_SLOTS:
                         clock, std::move(outputs));
         int completions = 0;
         speaker.say(kLong, [&completions] { ++completions; });
-        QTRY_COMPARE_WITH_TIMEOUT(completions, 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(completions, 1, 2 * kClipBound);
         QVERIFY(!speaker.speaking());
         QCOMPARE(server.count(kPath), 2);
         SETTLE_BACKEND();
@@ -434,8 +498,7 @@ private:
         connect(&sentinel, &ClipPlayer::finished, &sentinel, next);
         connect(&sentinel, &ClipPlayer::failed, &sentinel, next);
         QVERIFY(sentinel.play(m_wav));
-        constexpr int bound = int(2 * MediaClipPlayer::stallLimit.count()) + 5000;
-        QTRY_COMPARE_WITH_TIMEOUT(ends, 2, bound);
+        QTRY_COMPARE_WITH_TIMEOUT(ends, 2, 2 * kClipBound);
     }
 
     // A voice of the test's own speaks the sentence to its end through the same engine.

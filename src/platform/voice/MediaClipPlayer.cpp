@@ -9,6 +9,7 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 MediaClipPlayer::MediaClipPlayer(QObject *parent)
@@ -76,6 +77,7 @@ void MediaClipPlayer::ensurePlayer()
         }
     });
     connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this, &MediaClipPlayer::progressed);
+    connect(m_player.get(), &QMediaPlayer::durationChanged, this, &MediaClipPlayer::lengthKnown);
 }
 
 bool MediaClipPlayer::play(const QByteArray &audio)
@@ -94,6 +96,8 @@ bool MediaClipPlayer::play(const QByteArray &audio)
     // Armed before the source is set: a backend may reject the bytes right inside setSourceDevice().
     m_active = true;
     m_position = 0;
+    m_length = 0;
+    m_started = m_clock.now();
     m_watchdog->start(stallLimit);
     m_player->setSourceDevice(buffer.get(), QUrl(QStringLiteral("clip")));
     m_buffer = std::move(buffer); // the previous buffer goes only after the player let go of it
@@ -121,8 +125,26 @@ void MediaClipPlayer::setVolume(float volume)
 
 void MediaClipPlayer::progressed()
 {
-    if (m_active)
-        m_watchdog->start(stallLimit);
+    if (!m_active)
+        return;
+    // A length may be estimated short (a variable-rate MP3): a clip heard further than that keeps going as long as
+    // it keeps up with the time.
+    const qint64 allowed = std::max(m_length, m_position);
+    auto wait = stallLimit;
+    if (allowed > 0) {
+        const QDateTime deadline = m_started.addMSecs(allowed + stallLimit.count());
+        wait = std::clamp(std::chrono::milliseconds(m_clock.now().msecsTo(deadline)), std::chrono::milliseconds(0),
+                          stallLimit);
+    }
+    m_watchdog->start(wait);
+}
+
+void MediaClipPlayer::lengthKnown(qint64 duration)
+{
+    if (!m_active || duration <= 0)
+        return;
+    m_length = duration;
+    progressed();
 }
 
 // The end is announced from the event loop, not from inside the backend's own notification: a listener

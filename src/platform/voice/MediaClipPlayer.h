@@ -2,6 +2,8 @@
 
 #include "ClipPlayer.h"
 
+#include <QDateTime>
+
 #include <chrono>
 #include <memory>
 
@@ -14,6 +16,9 @@ class Timer;
 
 // Plays clips from memory with Qt Multimedia on the default output device. Without an output device a
 // clip is refused; a clip the backend cannot read, or one that stops making progress, ends with failed().
+// A clip may also fall behind by no more than the stall limit: from the moment it is asked for, it has its length
+// (or what has been heard of it, if more) plus the limit to end. On a busy machine the backend has been seen
+// creeping on a millisecond at a time, never silent long enough for the stall limit alone.
 class MediaClipPlayer : public ClipPlayer
 {
     Q_OBJECT
@@ -41,6 +46,7 @@ Q_SIGNALS:
 private:
     void ensurePlayer();
     void progressed();
+    void lengthKnown(qint64 duration);
     void end(bool playedToEnd);
 
     std::unique_ptr<SystemClock> m_ownClock;
@@ -51,6 +57,8 @@ private:
     std::unique_ptr<QBuffer> m_buffer;
     bool m_active = false;
     qint64 m_position = 0;
+    qint64 m_length = 0; // the current clip's length as the backend gives it; 0 while unknown
+    QDateTime m_started; // when the current clip was asked for
     float m_volume = 1;
     quint64 m_clip = 0; // raised by every play() and stop(), so a queued end of an older clip is dropped
 };
