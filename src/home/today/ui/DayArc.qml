@@ -13,40 +13,48 @@ Item {
     required property DayPictureModel viewModel
     readonly property real horizonY: height - 40
 
-    SkyShape {
-        objectName: "skyShape"
+    // The sky, the horizon and the road change once a minute at most: drawn once into a layer, so the breathing
+    // light and the next station's halo above them repaint a cached picture rather than stroking the road anew.
+    Item {
+        objectName: "arcGround"
         anchors.fill: parent
-        points: arc.viewModel.sky(arc.width, arc.height, arc.viewModel.fraction)
-        horizon: arc.horizonY
-    }
-    Rectangle {
-        objectName: "horizon"
-        y: arc.horizonY
-        width: arc.width
-        height: 1
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: 0.33; color: Theme.line(0.12, Appearance.dark) }
-            GradientStop { position: 0.67; color: Theme.line(0.12, Appearance.dark) }
-            GradientStop { position: 1; color: "transparent" }
+        layer.enabled: true
+
+        SkyShape {
+            objectName: "skyShape"
+            anchors.fill: parent
+            points: arc.viewModel.sky(arc.width, arc.height, arc.viewModel.fraction)
+            horizon: arc.horizonY
         }
-    }
-    ArcShape {
-        objectName: "roadShape"
-        anchors.fill: parent
-        points: arc.viewModel.curve(arc.width, arc.height, 1)
-        color: Theme.line(0.12, Appearance.dark)
-        lineWidth: 1.5
-        dashed: true
-    }
-    ArcShape {
-        objectName: "travelledShape"
-        anchors.fill: parent
-        visible: arc.viewModel.fraction > 0
-        points: arc.viewModel.curve(arc.width, arc.height, arc.viewModel.fraction)
-        color: Appearance.goldSoft
-        lineWidth: 2.5
+        Rectangle {
+            objectName: "horizon"
+            y: arc.horizonY
+            width: arc.width
+            height: 1
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 0.33; color: Theme.line(0.12, Appearance.dark) }
+                GradientStop { position: 0.67; color: Theme.line(0.12, Appearance.dark) }
+                GradientStop { position: 1; color: "transparent" }
+            }
+        }
+        ArcShape {
+            objectName: "roadShape"
+            anchors.fill: parent
+            points: arc.viewModel.curve(arc.width, arc.height, 1)
+            color: Theme.line(0.12, Appearance.dark)
+            lineWidth: 1.5
+            dashed: true
+        }
+        ArcShape {
+            objectName: "travelledShape"
+            anchors.fill: parent
+            visible: arc.viewModel.fraction > 0
+            points: arc.viewModel.curve(arc.width, arc.height, arc.viewModel.fraction)
+            color: Appearance.goldSoft
+            lineWidth: 2.5
+        }
     }
     // A fixed count of dots whose stations are rebound, so a change of the day never rebuilds a dot (and its open
     // popover).

@@ -91,6 +91,8 @@ T.AbstractButton {
                 objectName: "stationProgress"
                 anchors.fill: parent
                 visible: dot.station.progress > 0
+                // Kept as a picture under the next station's breathing halo; drawn directly while the hover scales it.
+                layer.enabled: !dot.hovered
                 ShapePath {
                     strokeColor: Appearance.goldSoft
                     strokeWidth: 2

@@ -71,8 +71,10 @@ T.AbstractButton {
                 }
             }
         }
+        // The track and the arc are kept as pictures, so the breathing glow under them does not stroke them anew.
         Shape {
             anchors.fill: parent
+            layer.enabled: true
             ShapePath {
                 strokeColor: Theme.line(0.08, Appearance.dark)
                 strokeWidth: ring.stroke
@@ -94,6 +96,7 @@ T.AbstractButton {
             id: arc
             objectName: "zovozArc"
             anchors.fill: parent
+            layer.enabled: true
             visible: ring.hasScore && ring.score > 0
             readonly property real sweep: 3.6 * Math.min(Math.max(ring.score, 0), 100)
             readonly property real end: (-90 + sweep) * Math.PI / 180
