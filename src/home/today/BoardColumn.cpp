@@ -1,5 +1,7 @@
 #include "BoardColumn.h"
 
+#include <algorithm>
+
 BoardColumn::BoardColumn(QObject *parent)
     : QAbstractListModel(parent)
 {}
@@ -38,7 +40,8 @@ void BoardColumn::update(const QList<TodayWidget> &widgets, const std::set<Today
     // Walks both lists from the top; at the first difference the row in its place goes when it is not wanted
     // further down, else the wanted widget is moved up from further down, or inserted when it is new.
     qsizetype row = 0;
-    while (m_widgets != widgets) {
+    // Compared element by element: Qt's own comparison hands an empty list's null data to memcmp.
+    while (!std::ranges::equal(m_widgets, widgets)) {
         while (row < widgets.size() && row < m_widgets.size() && widgets[row] == m_widgets[row])
             ++row;
         if (row < m_widgets.size() && !widgets.mid(row).contains(m_widgets[row])) {
