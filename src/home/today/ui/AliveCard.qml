@@ -28,6 +28,9 @@ Glass {
         width: parent.width
         height: Math.min(Math.max(field.contentHeight, lineHeight), 3 * lineHeight) + field.topPadding + field.bottomPadding
         clip: true
+        // Drawn through a layer of its own: the software renderer paints a clip nested in the page's scrolling clip
+        // unclipped once it lies wholly outside it, so the typed line showed at the window's foot.
+        layer.enabled: true
         boundsBehavior: Flickable.StopAtBounds
 
         FontMetrics {
