@@ -35,7 +35,14 @@ Menu {
             delegate: MenuItem {
                 required property var modelData
                 text: modelData.shownName
-                onTriggered: root.board.moveCardTo(root.card.id, modelData.id)
+                // The menu closes first and the move comes after: moving rebuilds the lists, this item among them.
+                onTriggered: {
+                    const board = root.board
+                    const card = root.card.id
+                    const column = modelData.id
+                    root.dismiss()
+                    Qt.callLater(() => board.moveCardTo(card, column))
+                }
             }
             onObjectAdded: (index, object) => moveMenu.insertItem(index, object)
             onObjectRemoved: (index, object) => moveMenu.removeItem(object)

@@ -23,7 +23,8 @@ Rectangle {
     border.width: 1
     border.color: hover.hovered ? Qt.alpha(Appearance.goldSoft, 0.4) : "transparent"
 
-    Drag.active: dragHandler.active
+    // Started and ended by the handler, not bound to it: the platform's drag runs its own event loop inside the
+    // start, where the handler's change would re-enter a binding.
     Drag.dragType: Drag.Automatic
     Drag.supportedActions: Qt.MoveAction
     Drag.mimeData: { "text/plain": root.card.id }
@@ -32,7 +33,12 @@ Rectangle {
     Drag.onDragFinished: root.board.endDrag()
 
     HoverHandler { id: hover }
-    DragHandler { id: dragHandler; enabled: !root.editing; target: null }
+    DragHandler {
+        id: dragHandler
+        enabled: !root.editing
+        target: null
+        onActiveChanged: root.Drag.active = dragHandler.active
+    }
     TapHandler { onDoubleTapped: root.startEditing() }
     TapHandler { acceptedButtons: Qt.RightButton; onTapped: root.menu.openFor(root) }
     DropArea {
