@@ -46,11 +46,13 @@ private Q_SLOTS:
     {
         TodayPageFixture f(morning());
         f.layout.togglePart(u"wisdom"_s);
+        f.layout.togglePart(u"quickAccess"_s);
         f.layout.toggle(TodayWidget::prayer);
         PageOnScreen page(*f.parts);
         QVERIFY2(page.root, qPrintable(page.harness.warningText()));
         QTRY_VERIFY(page.harness.window()->isExposed());
         QVERIFY(!page.item(u"hideable-wisdom"_s)->isVisible());
+        QVERIFY(!page.item(u"hideable-quickAccess"_s)->isVisible());
         QVERIFY(page.item(u"todayHeading"_s)->isVisible());
         QVERIFY(page.item(u"hideable-vellmoraFigure"_s)->isVisible());
         QVERIFY(page.item(u"statusList"_s));
@@ -61,13 +63,16 @@ private Q_SLOTS:
         page.click(menu);
         QQuickItem *item = nullptr;
         QTRY_VERIFY((item = page.item(u"customizeItem"_s)) && item->isVisible());
-        QCOMPARE(item->property("text").toString(), u"Customize Today (2 hidden)…"_s);
+        QCOMPARE(item->property("text").toString(), u"Customize Today (3 hidden)…"_s);
         page.click(item);
         QTRY_VERIFY(f.layout.editing());
         QTRY_VERIFY(page.item(u"todayWidgets"_s));
         QTRY_VERIFY(!page.item(u"statusList"_s));
         QVERIFY(page.item(u"hideable-wisdom"_s)->isVisible());
         QCOMPARE(page.item(u"hideableToggle-wisdom"_s)->property("text").toString(), u"Show"_s);
+        // A block above the widgets, hidden before, is there to be shown again too.
+        QTRY_VERIFY(page.item(u"hideable-quickAccess"_s)->isVisible());
+        QCOMPARE(page.item(u"hideableToggle-quickAccess"_s)->property("text").toString(), u"Show"_s);
         QVERIFY(page.item(u"todayCard-prayer"_s));
         QVERIFY(page.item(u"todayCard-slipping"_s));
         QCOMPARE(page.item(u"frameToggle-prayer"_s)->property("text").toString(), u"Show"_s);

@@ -15,6 +15,9 @@ Item {
     // The part's title, untranslated.
     property string title
     default property alias content: holder.data
+    // Whether the part takes its place: shown, or hidden while customising. What wraps it follows this, not its
+    // visibility, which reads false while the wrapper itself is hidden.
+    readonly property bool present: hideable.present
 
     objectName: "hideable-" + root.part
     visible: hideable.present

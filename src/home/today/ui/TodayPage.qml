@@ -164,7 +164,7 @@ Item {
 
             Entrance {
                 width: parent.width
-                visible: bestSelfPart.visible
+                visible: bestSelfPart.present
                 order: 1
 
                 Hideable {
@@ -183,7 +183,7 @@ Item {
             }
             Entrance {
                 width: parent.width
-                visible: dayPicturePart.visible
+                visible: dayPicturePart.present
                 order: 1
 
                 Hideable {
@@ -202,7 +202,7 @@ Item {
             }
             Entrance {
                 width: parent.width
-                visible: quickAccessPart.visible
+                visible: quickAccessPart.present
                 order: 2
 
                 Hideable {
