@@ -6,6 +6,7 @@
 #include "Blocker.h"
 #include "Clock.h"
 #include "MemoryDefaults.h"
+#include "ProcessTime.h"
 #include "X11WindowSystem.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -142,13 +142,6 @@ bool run(const QString &program, const QStringList &arguments)
     QProcess process;
     process.start(program, arguments);
     return process.waitForFinished(10000) && process.exitCode() == 0;
-}
-
-double processSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "MemoryKeychain.h"
 #include "MemorySheetModel.h"
 #include "PageBench.h"
+#include "ProcessTime.h"
 #include "ReplySources.h"
 #include "RequestAuthoriser.h"
 #include "ScriptedAlertPresenter.h"
@@ -43,7 +44,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <unistd.h>
 
@@ -84,12 +84,10 @@ Chat::Vault longThread(const QDateTime &now)
     return Chat::Vault{{thread}, {}, Chat::Profile{now.addDays(-60), {}, {}, {}, {}, {}, {}}};
 }
 
-// The CPU time the whole process has spent, in milliseconds: on a busy machine it moves less than the wall clock.
+// The CPU time the whole process has spent, in milliseconds.
 double cpuMs()
 {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    return processSeconds() * 1e3;
 }
 
 } // namespace

@@ -8,27 +8,15 @@
 // application keeps its decoders between dictations.
 #include "AudioInput.h"
 #include "PocketSphinxRecognizer.h"
+#include "ProcessTime.h"
 #include "WavFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include <ctime>
-
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
-
-namespace {
-
-double processSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {

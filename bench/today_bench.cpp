@@ -53,6 +53,7 @@
 #include "PlanClient.h"
 #include "Prayers.h"
 #include "PrayerStore.h"
+#include "ProcessTime.h"
 #include "QmlHarness.h"
 #include "QuickAccessModel.h"
 #include "QuietJournal.h"
@@ -103,7 +104,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -148,13 +148,6 @@ void storePicture(Defaults &defaults, const QString &folder)
                                  u"dawn.png"_s, QDateTime::currentDateTime().addDays(-2)};
     defaults.setData(VisionStore::key,
                      QJsonDocument(VisionStore::toJson({item}).toArray()).toJson(QJsonDocument::Compact));
-}
-
-double processSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 // The share of one core the process takes while the event loop runs untouched for the given seconds.
