@@ -106,6 +106,7 @@ Item {
                     }
                 }
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: root.chosen(segment.modelData.value)
                 }
             }
