@@ -27,6 +27,29 @@ bool cardsOverSlots(const PageOnScreen &page)
     return true;
 }
 
+// The "Show" or "Hide" buttons of the page's parts that stand over something: over their own part's content, or
+// outside their part, where its neighbours are.
+QStringList togglesInTheWay(const PageOnScreen &page)
+{
+    QStringList inTheWay;
+    for (const QString &part : {u"wisdom"_s, u"vellmoraFigure"_s, u"bestSelf"_s, u"dayPicture"_s, u"quickAccess"_s}) {
+        QQuickItem *hideable = page.item(u"hideable-"_s + part);
+        QQuickItem *content = page.item(u"hideableContent-"_s + part);
+        QQuickItem *toggle = page.item(u"hideableToggle-"_s + part);
+        if (!hideable || !content || !toggle || !toggle->isVisible()) {
+            inTheWay << part + u" not shown"_s;
+            continue;
+        }
+        const QRectF button = toggle->mapRectToScene(toggle->boundingRect());
+        const QRectF over = content->mapRectToScene(QRectF(0, 0, content->width(), content->implicitHeight()));
+        if (button.intersects(over))
+            inTheWay << part + u" over its content"_s;
+        if (!hideable->mapRectToScene(hideable->boundingRect()).contains(button))
+            inTheWay << part + u" outside its part"_s;
+    }
+    return inTheWay;
+}
+
 QDateTime morning()
 {
     return DayFixture::localTime(2026, 3, 4, 9, 0);
@@ -90,6 +113,41 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(page.harness);
     }
 
+    // The customise menu is as wide as its longest item, so the item with the hidden count is never cut, in German
+    // at the larger text size too.
+    void theMenuFitsItsItem_data()
+    {
+        QTest::addColumn<QString>("textSize");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << u"standard"_s << u"en"_s;
+        QTest::newRow("German, larger") << u"larger"_s << u"de"_s;
+    }
+    void theMenuFitsItsItem()
+    {
+        QFETCH(QString, textSize);
+        QFETCH(QString, language);
+        const ViewSetting setting(textSize, language);
+        TodayPageFixture f(morning(), language);
+        f.layout.togglePart(u"wisdom"_s);
+        f.layout.togglePart(u"quickAccess"_s);
+        f.layout.toggle(TodayWidget::prayer);
+        PageOnScreen page(*f.parts);
+        QVERIFY2(page.root, qPrintable(page.harness.warningText()));
+        QTRY_VERIFY(page.harness.window()->isExposed());
+        QQuickItem *menu = page.item(u"customizeMenu"_s);
+        QVERIFY(menu);
+        page.click(menu);
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY((item = page.item(u"customizeItem"_s)) && item->isVisible());
+        QTRY_VERIFY2(item->implicitWidth() <= item->width(),
+                     qPrintable(u"%1 needs %2, has %3"_s.arg(item->property("text").toString())
+                                    .arg(item->implicitWidth())
+                                    .arg(item->width())));
+        QVERIFY(!page.harness.snapshot(u"today-customize-menu-%1-%2.png"_s.arg(textSize, language)).isNull());
+        page.harness.unload();
+        VERIFY_NO_QML_WARNINGS(page.harness);
+    }
+
     // The page while customising, with a hidden widget and a hidden part.
     void renders_data() { CardViews::addLooks(); }
     void renders()
@@ -110,6 +168,8 @@ private Q_SLOTS:
         QTRY_VERIFY(page.arrived());
         // The board had its width only after its slots were made; the cards stand over them all the same.
         QTRY_VERIFY(cardsOverSlots(page));
+        const QStringList inTheWay = togglesInTheWay(page);
+        QVERIFY2(inTheWay.isEmpty(), qPrintable(inTheWay.join(u"; "_s)));
         QVERIFY(
             !page.harness.snapshot(CardViews::pictureName(u"today-customizing"_s, dark, textSize, language)).isNull());
         const QStringList cut = QmlHarness::cutTexts(page.harness.window()->contentItem());
