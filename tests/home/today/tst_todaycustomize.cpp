@@ -5,6 +5,7 @@
 #include "CardViews.h"
 #include "ViewSetting.h"
 
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -48,6 +49,14 @@ QStringList togglesInTheWay(const PageOnScreen &page)
             inTheWay << part + u" outside its part"_s;
     }
     return inTheWay;
+}
+
+// Whether the item asks for its tooltip (shown after its delay), or the tooltip is on screen.
+bool toolTipUp(QQuickItem *item)
+{
+    QQmlExpression asked(qmlContext(item), item, u"ToolTip.visible"_s);
+    QQmlExpression shown(qmlContext(item), item, u"ToolTip.toolTip.visible"_s);
+    return asked.evaluate().toBool() || shown.evaluate().toBool();
 }
 
 QDateTime morning()
@@ -109,6 +118,35 @@ private Q_SLOTS:
         QVERIFY(page.item(u"hideable-wisdom"_s)->isVisible());
         QVERIFY(!page.item(u"todayWidgets"_s));
         QTRY_VERIFY(page.arrived());
+        page.harness.unload();
+        VERIFY_NO_QML_WARNINGS(page.harness);
+    }
+
+    // A part hidden by its hover button takes every tooltip over it along: neither the button's nor the figure's
+    // stays on screen, nor shows once its delay is over.
+    void hidingTheFigureTakesItsTooltips()
+    {
+        TodayPageFixture f(morning());
+        PageOnScreen page(*f.parts);
+        QVERIFY2(page.root, qPrintable(page.harness.warningText()));
+        QTRY_VERIFY(page.harness.window()->isExposed());
+        QTRY_VERIFY(page.arrived());
+        QQuickItem *part = page.item(u"hideable-vellmoraFigure"_s);
+        QQuickItem *figure = page.item(u"figureButton"_s);
+        QVERIFY(part && figure);
+        QQuickItem *button = QmlHarness::visualItem(part, u"hoverHide"_s);
+        QVERIFY(button);
+        const QPoint middle = figure->mapToScene(QPointF(figure->width() / 2, figure->height() / 2)).toPoint();
+        QTest::mouseMove(page.harness.window(), middle);
+        QTRY_VERIFY(button->isVisible() && button->opacity() == 1.0);
+        const QPoint onButton = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QTest::mouseMove(page.harness.window(), onButton);
+        QTRY_VERIFY(toolTipUp(button));
+        QTest::mouseClick(page.harness.window(), Qt::LeftButton, {}, onButton);
+        QTRY_VERIFY(f.layout.hiddenParts().contains(u"vellmoraFigure"_s));
+        QVERIFY(!part->isVisible());
+        QTRY_VERIFY(!toolTipUp(button));
+        QTRY_VERIFY(!toolTipUp(figure));
         page.harness.unload();
         VERIFY_NO_QML_WARNINGS(page.harness);
     }
