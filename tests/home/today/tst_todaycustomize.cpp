@@ -73,10 +73,23 @@ class TestTodayCustomize : public QObject
 private Q_SLOTS:
     // "Customize Today" turns the widget area into the board with every widget's real card, hidden ones included;
     // a hidden page part is gone outside customising and there, dimmed with "Show", while customising; "Done" brings
-    // the focus card and the status list back.
+    // the focus card and the status list back. The menu is as wide as its longest item, so the item with the hidden
+    // count is never cut, in German at the larger text size too.
+    void customising_data()
+    {
+        QTest::addColumn<QString>("textSize");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("menuItem");
+        QTest::newRow("English") << u"standard"_s << u"en"_s << u"Customize Today (3 hidden)…"_s;
+        QTest::newRow("German, larger") << u"larger"_s << u"de"_s << u"Heute anpassen (3 ausgeblendet)…"_s;
+    }
     void customising()
     {
-        TodayPageFixture f(morning());
+        QFETCH(QString, textSize);
+        QFETCH(QString, language);
+        QFETCH(QString, menuItem);
+        const ViewSetting setting(textSize, language);
+        TodayPageFixture f(morning(), language);
         f.layout.togglePart(u"wisdom"_s);
         f.layout.togglePart(u"quickAccess"_s);
         f.layout.toggle(TodayWidget::prayer);
@@ -95,7 +108,10 @@ private Q_SLOTS:
         page.click(menu);
         QQuickItem *item = nullptr;
         QTRY_VERIFY((item = page.item(u"customizeItem"_s)) && item->isVisible());
-        QCOMPARE(item->property("text").toString(), u"Customize Today (3 hidden)…"_s);
+        QCOMPARE(item->property("text").toString(), menuItem);
+        QTRY_VERIFY2(item->implicitWidth() <= item->width(),
+                     qPrintable(u"the item needs %1, has %2"_s.arg(item->implicitWidth()).arg(item->width())));
+        QVERIFY(!page.harness.snapshot(u"today-customize-menu-%1-%2.png"_s.arg(textSize, language)).isNull());
         page.click(item);
         QTRY_VERIFY(f.layout.editing());
         QTRY_VERIFY(page.item(u"todayWidgets"_s));
@@ -147,41 +163,6 @@ private Q_SLOTS:
         QVERIFY(!part->isVisible());
         QTRY_VERIFY(!toolTipUp(button));
         QTRY_VERIFY(!toolTipUp(figure));
-        page.harness.unload();
-        VERIFY_NO_QML_WARNINGS(page.harness);
-    }
-
-    // The customise menu is as wide as its longest item, so the item with the hidden count is never cut, in German
-    // at the larger text size too.
-    void theMenuFitsItsItem_data()
-    {
-        QTest::addColumn<QString>("textSize");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << u"standard"_s << u"en"_s;
-        QTest::newRow("German, larger") << u"larger"_s << u"de"_s;
-    }
-    void theMenuFitsItsItem()
-    {
-        QFETCH(QString, textSize);
-        QFETCH(QString, language);
-        const ViewSetting setting(textSize, language);
-        TodayPageFixture f(morning(), language);
-        f.layout.togglePart(u"wisdom"_s);
-        f.layout.togglePart(u"quickAccess"_s);
-        f.layout.toggle(TodayWidget::prayer);
-        PageOnScreen page(*f.parts);
-        QVERIFY2(page.root, qPrintable(page.harness.warningText()));
-        QTRY_VERIFY(page.harness.window()->isExposed());
-        QQuickItem *menu = page.item(u"customizeMenu"_s);
-        QVERIFY(menu);
-        page.click(menu);
-        QQuickItem *item = nullptr;
-        QTRY_VERIFY((item = page.item(u"customizeItem"_s)) && item->isVisible());
-        QTRY_VERIFY2(item->implicitWidth() <= item->width(),
-                     qPrintable(u"%1 needs %2, has %3"_s.arg(item->property("text").toString())
-                                    .arg(item->implicitWidth())
-                                    .arg(item->width())));
-        QVERIFY(!page.harness.snapshot(u"today-customize-menu-%1-%2.png"_s.arg(textSize, language)).isNull());
         page.harness.unload();
         VERIFY_NO_QML_WARNINGS(page.harness);
     }
