@@ -266,8 +266,7 @@ Item {
     }
 }
 )"_s;
-    QObject *root = harness.loadText(
-        qml.arg(modal ? u"true"_s : u"false"_s, holder.arg(control)).toUtf8());
+    QObject *root = harness.loadText(qml.arg(modal ? u"true"_s : u"false"_s, holder.arg(control)).toUtf8());
     QVERIFY2(root, qPrintable(harness.warningText()));
     QTRY_VERIFY(harness.window()->isExposed());
     QQuickItem *item = nullptr;
