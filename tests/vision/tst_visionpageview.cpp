@@ -219,6 +219,73 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(harness);
     }
 
+    // The "Add or import" menu at the board's right edge opens inside the window, every item shown whole, in a longer
+    // language and at the larger text size too.
+    void addMenuOpensInsideTheWindow_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("textSize");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << true << u"standard"_s << u"en"_s;
+        QTest::newRow("English, light") << false << u"standard"_s << u"en"_s;
+        QTest::newRow("German, larger text") << true << u"larger"_s << u"de"_s;
+    }
+    void addMenuOpensInsideTheWindow()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, textSize);
+        QFETCH(QString, language);
+        MemoryDefaults designDefaults;
+        designDefaults.setText(TextSize::key, textSize);
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        MemoryDefaults languageDefaults;
+        InterfaceLanguage interface(languageDefaults, language);
+        VisionRig rig;
+        rig.make();
+        fillBoard(rig);
+        PageViews views;
+        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
+        QmlHarness harness;
+        QVERIFY2(harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), {1100, 820}),
+                 qPrintable(harness.warningText()));
+        Appearance::setDark(*harness.window(), dark);
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *page = harness.item(u"visionPage"_s);
+        QVERIFY(page);
+        QTRY_VERIFY(QmlHarness::visualItem(page, u"addOrImport"_s));
+        QQuickItem *button = QmlHarness::visualItem(page, u"addOrImport"_s);
+        QObject *menu = harness.root()->findChild<QObject *>(u"addMenu"_s);
+        QVERIFY(menu);
+
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QTRY_VERIFY(menu->property("opened").toBool());
+        const QString name = u"visionpage-add-menu-"_s +
+                             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
+        QVERIFY(!harness.snapshot(name).isNull());
+        QQuickItem *shown = menu->property("contentItem").value<QQuickItem *>()->parentItem();
+        const QRectF box = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        QVERIFY2(
+            box.left() >= 0 && box.right() <= harness.window()->width(),
+            qPrintable(
+                u"%1 to %2 in a window %3 wide"_s.arg(box.left()).arg(box.right()).arg(harness.window()->width())));
+        QVERIFY(box.top() >= button->mapToScene(QPointF(0, button->height())).y());
+        QStringList shortened;
+        // Items folded away (no height) are left out.
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (!item->isVisible() || item->height() <= 0)
+                return;
+            if (item->inherits("QQuickText") && item->property("truncated").toBool())
+                shortened.append(item->property("text").toString());
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(shown);
+        QVERIFY2(shortened.isEmpty(), qPrintable(shortened.join(u", "_s)));
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     // The views hand what the user does to the board: a list added from its tile, a card edited in place and saved
     // trimmed, a card added from its list's field.
     void boardTakesWhatTheUserDoes()
