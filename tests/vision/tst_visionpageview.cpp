@@ -12,11 +12,15 @@
 #include "VisionPages.h"
 #include "VisionPicture.h"
 
+#include <QCursor>
+#include <QDrag>
+#include <QDir>
 #include <QFile>
 #include <QMimeData>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -119,6 +123,16 @@ struct PageRig
 class TestVisionPageView : public QObject
 {
     Q_OBJECT
+
+    // What a test does when a card's platform drag starts (the signal comes from QML's attached drag).
+    std::function<void()> m_dragStarted;
+
+public Q_SLOTS:
+    void noteDragStart()
+    {
+        if (m_dragStarted)
+            m_dragStarted();
+    }
 
 private Q_SLOTS:
     void rendersWithoutWarnings_data()
@@ -390,6 +404,89 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(harness);
     }
 
+    // A card picked up with the pointer is carried as a picture of itself, held where the pointer took it, through
+    // the platform's drag that its handler starts; dropped on the other list, it moves there.
+    void dragCarriesThePictureOfTheCard_data()
+    {
+        QTest::addColumn<QPointF>("grabbedFromCorner");
+        QTest::addColumn<bool>("onCard");
+        QTest::newRow("taken near its top left, dropped on the other list") << QPointF(24, 12) << false;
+        QTest::newRow("taken near its bottom right, dropped on a card") << QPointF(-16, -8) << true;
+    }
+    void dragCarriesThePictureOfTheCard()
+    {
+        if (QGuiApplication::platformName() == u"offscreen"_s)
+            QSKIP("the offscreen platform ends every drag at once; this runs on a display of its own");
+        QFETCH(QPointF, grabbedFromCorner);
+        QFETCH(bool, onCard);
+        PageRig view;
+        VisionRig &rig = view.rig;
+        view.twoLists();
+        const QString walk = rig.board.columns().first().cards.first().id;
+        QVERIFY2(view.load({1100, 820}), qPrintable(view.harness.warningText()));
+        QmlHarness &harness = view.harness;
+        QQuickWindow *window = harness.window();
+        QTRY_VERIFY(QmlHarness::visualItem(view.page, u"card"_s));
+        QList<QQuickItem *> cards = itemsNamed(view.page, u"card"_s);
+        QList<QQuickItem *> columns = itemsNamed(view.page, u"column"_s);
+        const auto byX = [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).x() < b->mapToScene({}).x(); };
+        std::sort(cards.begin(), cards.end(), byX);
+        std::sort(columns.begin(), columns.end(), byX);
+        QQuickItem *card = cards.first();
+        const QSize cardSize = card->size().toSize();
+        QObject *drag = nullptr;
+        for (QObject *child : card->children())
+            if (qstrcmp(child->metaObject()->className(), "QQuickDragAttached") == 0)
+                drag = child;
+        QVERIFY(drag);
+
+        const QPointF grabbed(grabbedFromCorner.x() < 0 ? card->width() + grabbedFromCorner.x() : grabbedFromCorner.x(),
+                              grabbedFromCorner.y() < 0 ? card->height() + grabbedFromCorner.y()
+                                                        : grabbedFromCorner.y());
+        QQuickItem *target = onCard ? cards.last() : columns.last();
+        const QPoint to =
+            target->mapToScene({target->width() / 2, onCard ? target->height() / 2 : target->height() - 6}).toPoint();
+        // When the platform's drag starts: what it carries; then the pointer goes to the other list and lets go there,
+        // inside the drag's own loop.
+        QPixmap carried;
+        QPoint hotSpot;
+        // The attached drag's type is Qt's own, without a public header: its signal is found by name.
+        const QMetaObject *dragType = drag->metaObject();
+        QVERIFY(connect(drag, dragType->method(dragType->indexOfSignal("dragStarted()")), this,
+                        metaObject()->method(metaObject()->indexOfSlot("noteDragStart()"))));
+        m_dragStarted = [&] {
+            QObject *owner = drag->property("source").value<QObject *>();
+            QDrag *platformDrag = owner ? owner->findChild<QDrag *>() : nullptr;
+            if (!platformDrag)
+                platformDrag = drag->findChild<QDrag *>();
+            if (platformDrag) {
+                carried = platformDrag->pixmap();
+                hotSpot = platformDrag->hotSpot();
+            }
+            QTimer::singleShot(0, window, [window, to] {
+                QCursor::setPos(window->mapToGlobal(to));
+                QTest::mouseMove(window, to);
+                QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+            });
+        };
+
+        const QPoint from = card->mapToScene(grabbed).toPoint();
+        QCursor::setPos(window->mapToGlobal(from));
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(window, from + QPoint(8 * step, 4 * step));
+        QTRY_COMPARE(rig.board.columns().last().cards.size(), 2);
+        QCOMPARE(rig.board.columns().last().cards.at(onCard ? 0 : 1).id, walk);
+        QVERIFY(rig.board.columns().first().cards.isEmpty());
+        QVERIFY(!carried.isNull());
+        QCOMPARE(carried.deviceIndependentSize().toSize(), cardSize);
+        QCOMPARE(hotSpot, grabbed.toPoint());
+        const QString name = u"visionpage-carried-card-"_s +
+                             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
+        QVERIFY(carried.save(QDir(QCoreApplication::applicationDirPath()).filePath(name)));
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     // "Move to" in a card's menu offers every list, the card's own too, and moves the card to the bottom of the
     // one clicked.
     void moveToMovesTheCard()
@@ -426,8 +523,14 @@ private Q_SLOTS:
         QCOMPARE(itemAt(moveMenu, 0)->property("text").toString(), u"Health"_s);
         QCOMPARE(itemAt(moveMenu, 1)->property("text").toString(), u"Wealth"_s);
         QTRY_VERIFY(itemAt(moveMenu, 1)->height() > 0);
+        // The menus have gone by the time the card moves, which rebuilds the lists and so the menu's own items.
+        bool menuShownAtMove = false;
+        connect(&rig.board, &BoardStore::columnsChanged, this, [&] {
+            menuShownAtMove = menu->property("visible").toBool() || moveMenu->property("visible").toBool();
+        });
         click(itemAt(moveMenu, 1));
         QTRY_COMPARE(rig.board.columns().last().cards.size(), 2);
+        QVERIFY(!menuShownAtMove);
         QCOMPARE(rig.board.columns().last().cards.last().text, u"Walk"_s);
         QVERIFY(rig.board.columns().first().cards.isEmpty());
         VERIFY_NO_QML_WARNINGS(harness);
