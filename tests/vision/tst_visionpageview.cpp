@@ -88,33 +88,68 @@ QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name)
     return found;
 }
 
-// The vision page in the harness with the design system, over a rig that a test fills before load().
+MemoryDefaults &atTextSize(MemoryDefaults &defaults, const QString &textSize)
+{
+    defaults.setText(TextSize::key, textSize);
+    return defaults;
+}
+
+// The drag attached to a card's view; null when it has none.
+QObject *attachedDrag(QQuickItem *card)
+{
+    for (QObject *child : card->children())
+        if (qstrcmp(child->metaObject()->className(), "QQuickDragAttached") == 0)
+            return child;
+    return nullptr;
+}
+
+// The vision page in the harness with the design system at a text size and the interface in a language, over a rig
+// that a test fills before load().
 struct PageRig
 {
+    explicit PageRig(const QString &textSize = u"standard"_s, const QString &language = u"en"_s)
+        : design(atTextSize(designDefaults, textSize), motion)
+        , interface(languageDefaults, language)
+    {}
+
     MemoryDefaults designDefaults;
     FakeMotionSettings motion;
-    DesignSystem design{designDefaults, motion};
+    DesignSystem design;
+    MemoryDefaults languageDefaults;
+    InterfaceLanguage interface;
     VisionRig rig;
     PageViews views;
     QmlHarness harness;
     QQuickItem *page = nullptr;
 
-    // Health with the card "Walk", Wealth with "Save".
-    void twoLists()
+    bool load(QSize size, bool dark = true)
+    {
+        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
+        if (!harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), size))
+            return false;
+        Appearance::setDark(*harness.window(), dark);
+        if (!QTest::qWaitFor([this] { return harness.window()->isExposed(); }))
+            return false;
+        page = harness.item(u"visionPage"_s);
+        return page != nullptr;
+    }
+
+    // Health with the card "Walk", Wealth with "Save", on the page with their cards built.
+    bool loadTwoLists()
     {
         rig.make();
         rig.board.addColumn(u"Health"_s, {u"Walk"_s});
         rig.board.addColumn(u"Wealth"_s, {u"Save"_s});
+        return load({1100, 820}) && QTest::qWaitFor([this] { return QmlHarness::visualItem(page, u"card"_s); });
     }
 
-    bool load(QSize size)
+    // The items of that name on the page, from left to right.
+    QList<QQuickItem *> leftToRight(const QString &name) const
     {
-        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
-        if (!harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), size) ||
-            !QTest::qWaitFor([this] { return harness.window()->isExposed(); }))
-            return false;
-        page = harness.item(u"visionPage"_s);
-        return page != nullptr;
+        QList<QQuickItem *> found = itemsNamed(page, name);
+        std::sort(found.begin(), found.end(),
+                  [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).x() < b->mapToScene({}).x(); });
+        return found;
     }
 };
 
@@ -161,14 +196,8 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QString, textSize);
         QFETCH(QString, language);
-        MemoryDefaults designDefaults;
-        designDefaults.setText(TextSize::key, textSize);
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
-        MemoryDefaults languageDefaults;
-        InterfaceLanguage interface(languageDefaults, language);
-
-        VisionRig rig;
+        PageRig view(textSize, language);
+        VisionRig &rig = view.rig;
         if (state == u"wall"_s) {
             rig.defaults.setText(VisionPageModel::modeKey, u"pictures"_s);
             fillWall(rig);
@@ -180,16 +209,10 @@ private Q_SLOTS:
         if (state == u"board"_s)
             rig.boardModel().flash(u"Imported 3 lists, 7 cards."_s);
 
-        PageViews views;
-        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
-        QmlHarness harness;
         const QSize size = state == u"board"_s ? QSize(1240, 900) : QSize(1060, 820);
-        QObject *root = harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), size);
-        QVERIFY2(root, qPrintable(harness.warningText()));
-        Appearance::setDark(*harness.window(), dark);
-        QTRY_VERIFY(harness.window()->isExposed());
-        QQuickItem *page = harness.item(u"visionPage"_s);
-        QVERIFY(page);
+        QVERIFY2(view.load(size, dark), qPrintable(view.harness.warningText()));
+        QmlHarness &harness = view.harness;
+        QQuickItem *page = view.page;
 
         if (state == u"empty"_s) {
             QTRY_VERIFY(harness.visualItem(page, u"welcomeCard"_s));
@@ -249,24 +272,12 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QString, textSize);
         QFETCH(QString, language);
-        MemoryDefaults designDefaults;
-        designDefaults.setText(TextSize::key, textSize);
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
-        MemoryDefaults languageDefaults;
-        InterfaceLanguage interface(languageDefaults, language);
-        VisionRig rig;
-        rig.make();
-        fillBoard(rig);
-        PageViews views;
-        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
-        QmlHarness harness;
-        QVERIFY2(harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), {1100, 820}),
-                 qPrintable(harness.warningText()));
-        Appearance::setDark(*harness.window(), dark);
-        QTRY_VERIFY(harness.window()->isExposed());
-        QQuickItem *page = harness.item(u"visionPage"_s);
-        QVERIFY(page);
+        PageRig view(textSize, language);
+        view.rig.make();
+        fillBoard(view.rig);
+        QVERIFY2(view.load({1100, 820}, dark), qPrintable(view.harness.warningText()));
+        QmlHarness &harness = view.harness;
+        QQuickItem *page = view.page;
         QTRY_VERIFY(QmlHarness::visualItem(page, u"addOrImport"_s));
         QQuickItem *button = QmlHarness::visualItem(page, u"addOrImport"_s);
         QObject *menu = harness.root()->findChild<QObject *>(u"addMenu"_s);
@@ -359,25 +370,16 @@ private Q_SLOTS:
         QFETCH(bool, onCard);
         PageRig view;
         VisionRig &rig = view.rig;
-        view.twoLists();
+        QVERIFY2(view.loadTwoLists(), qPrintable(view.harness.warningText()));
         const QString walk = rig.board.columns().first().cards.first().id;
-        QVERIFY2(view.load({1100, 820}), qPrintable(view.harness.warningText()));
         QmlHarness &harness = view.harness;
-        QQuickItem *page = view.page;
-        QTRY_VERIFY(QmlHarness::visualItem(page, u"card"_s));
 
-        QList<QQuickItem *> cards = itemsNamed(page, u"card"_s);
-        QList<QQuickItem *> columns = itemsNamed(page, u"column"_s);
+        const QList<QQuickItem *> cards = view.leftToRight(u"card"_s);
+        const QList<QQuickItem *> columns = view.leftToRight(u"column"_s);
         QCOMPARE(cards.size(), 2);
         QCOMPARE(columns.size(), 2);
-        const auto byX = [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).x() < b->mapToScene({}).x(); };
-        std::sort(cards.begin(), cards.end(), byX);
-        std::sort(columns.begin(), columns.end(), byX);
         QPointer<QQuickItem> dragged = cards.first();
-        QObject *drag = nullptr;
-        for (QObject *child : dragged->children())
-            if (qstrcmp(child->metaObject()->className(), "QQuickDragAttached") == 0)
-                drag = child;
+        QObject *drag = attachedDrag(dragged);
         QVERIFY(drag);
 
         // What the platform's drag does: the source's drag starts, the drop arrives while it runs, then it ends.
@@ -421,23 +423,15 @@ private Q_SLOTS:
         QFETCH(bool, onCard);
         PageRig view;
         VisionRig &rig = view.rig;
-        view.twoLists();
+        QVERIFY2(view.loadTwoLists(), qPrintable(view.harness.warningText()));
         const QString walk = rig.board.columns().first().cards.first().id;
-        QVERIFY2(view.load({1100, 820}), qPrintable(view.harness.warningText()));
         QmlHarness &harness = view.harness;
         QQuickWindow *window = harness.window();
-        QTRY_VERIFY(QmlHarness::visualItem(view.page, u"card"_s));
-        QList<QQuickItem *> cards = itemsNamed(view.page, u"card"_s);
-        QList<QQuickItem *> columns = itemsNamed(view.page, u"column"_s);
-        const auto byX = [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).x() < b->mapToScene({}).x(); };
-        std::sort(cards.begin(), cards.end(), byX);
-        std::sort(columns.begin(), columns.end(), byX);
+        const QList<QQuickItem *> cards = view.leftToRight(u"card"_s);
+        const QList<QQuickItem *> columns = view.leftToRight(u"column"_s);
         QQuickItem *card = cards.first();
         const QSize cardSize = card->size().toSize();
-        QObject *drag = nullptr;
-        for (QObject *child : card->children())
-            if (qstrcmp(child->metaObject()->className(), "QQuickDragAttached") == 0)
-                drag = child;
+        QObject *drag = attachedDrag(card);
         QVERIFY(drag);
 
         const QPointF grabbed(grabbedFromCorner.x() < 0 ? card->width() + grabbedFromCorner.x() : grabbedFromCorner.x(),
@@ -493,12 +487,9 @@ private Q_SLOTS:
     {
         PageRig view;
         VisionRig &rig = view.rig;
-        view.twoLists();
-        QVERIFY2(view.load({1100, 820}), qPrintable(view.harness.warningText()));
+        QVERIFY2(view.loadTwoLists(), qPrintable(view.harness.warningText()));
         QmlHarness &harness = view.harness;
-        QQuickItem *page = view.page;
-        QTRY_VERIFY(QmlHarness::visualItem(page, u"card"_s));
-        QQuickItem *card = QmlHarness::visualItem(page, u"card"_s);
+        QQuickItem *card = QmlHarness::visualItem(view.page, u"card"_s);
         QCOMPARE(card->property("card").toMap().value(u"text"_s).toString(), u"Walk"_s);
         const auto click = [&harness](QQuickItem *item) {
             QTest::mouseClick(harness.window(), Qt::LeftButton, {},
