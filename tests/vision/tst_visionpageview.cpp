@@ -407,7 +407,8 @@ private Q_SLOTS:
     }
 
     // A card picked up with the pointer is carried as a picture of itself, held where the pointer took it, through
-    // the platform's drag that its handler starts; dropped on the other list, it moves there.
+    // the platform's drag that its handler starts; the other list lights its outline while the card hovers over its
+    // free space, and the card moves there when dropped.
     void dragCarriesThePictureOfTheCard_data()
     {
         QTest::addColumn<QPointF>("grabbedFromCorner");
@@ -444,6 +445,9 @@ private Q_SLOTS:
         // inside the drag's own loop.
         QPixmap carried;
         QPoint hotSpot;
+        // The other list's outline while the card hovers over it.
+        QObject *outline = columns.last()->property("border").value<QObject *>();
+        bool highlighted = false;
         // The attached drag's type is Qt's own, without a public header: its signal is found by name.
         const QMetaObject *dragType = drag->metaObject();
         QVERIFY(connect(drag, dragType->method(dragType->indexOfSignal("dragStarted()")), this,
@@ -457,9 +461,10 @@ private Q_SLOTS:
                 carried = platformDrag->pixmap();
                 hotSpot = platformDrag->hotSpot();
             }
-            QTimer::singleShot(0, window, [window, to] {
+            QTimer::singleShot(0, window, [&, window, to] {
                 QCursor::setPos(window->mapToGlobal(to));
                 QTest::mouseMove(window, to);
+                highlighted = outline->property("width").toReal() > 1;
                 QTest::mouseRelease(window, Qt::LeftButton, {}, to);
             });
         };
@@ -475,6 +480,8 @@ private Q_SLOTS:
         QVERIFY(!carried.isNull());
         QCOMPARE(carried.deviceIndependentSize().toSize(), cardSize);
         QCOMPARE(hotSpot, grabbed.toPoint());
+        if (!onCard)
+            QVERIFY(highlighted);
         const QString name = u"visionpage-carried-card-"_s +
                              QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
         QVERIFY(carried.save(QDir(QCoreApplication::applicationDirPath()).filePath(name)));
