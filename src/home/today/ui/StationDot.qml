@@ -53,8 +53,11 @@ T.AbstractButton {
                 height: 42
                 visible: dot.station.next
                 loopEnabled: dot.station.next
+                // The ring is drawn at full strength and faded by the loop alone (0.9 and 0.35 of its 0.6): the
+                // same look, and the loop's frame rate follows the change of opacity the eye really sees, 8 frames a
+                // second instead of 24, each of which repaints the window.
                 timing: ({
-                    poses: [{ scale: 0.95, opacity: 0.9 }, { scale: 1.12, opacity: 0.35 }, { scale: 0.95, opacity: 0.9 }],
+                    poses: [{ scale: 0.95, opacity: 0.54 }, { scale: 1.12, opacity: 0.21 }, { scale: 0.95, opacity: 0.54 }],
                     times: [0, 0.5, 1],
                     duration: 3.6,
                     curve: "easeInOut",
@@ -66,7 +69,7 @@ T.AbstractButton {
                     radius: 21
                     color: "transparent"
                     border.width: 1.5
-                    border.color: Qt.alpha(Appearance.goldSoft, 0.6)
+                    border.color: Appearance.goldSoft
                 }
             }
             SoftShadow {
