@@ -4,6 +4,7 @@
 #include "ViewSetting.h"
 
 #include "Appearance.h"
+#include "LoopLayerView.h"
 #include "QmlHarness.h"
 
 #include <QQuickItem>
@@ -135,6 +136,13 @@ private Q_SLOTS:
         QCOMPARE(rig.clock.activeTimers(), idle + 1);
         QObject *halo = CardViews::find(harness, u"picture"_s, u"nowHalo"_s)->property("driver").value<QObject *>();
         QTRY_VERIFY(halo->property("running").toBool());
+        // Each frame of a loop repaints the window on the processor: the slow breaths draw at most 8 frames a second.
+        QObject *next = QmlHarness::visualItem(station(harness, rig.picture.nextId()), u"stationHalo"_s)
+                            ->property("driver")
+                            .value<QObject *>();
+        QTRY_VERIFY(next->property("running").toBool());
+        for (QObject *loop : {halo, next})
+            QVERIFY2(qobject_cast<LoopLayerView *>(loop)->frameRate() <= 8, loop->parent()->objectName().toUtf8());
         QQuickItem *light = CardViews::find(harness, u"picture"_s, u"nowLight"_s);
         const qreal before = light->x();
         rig.clock.advance(std::chrono::hours(1));
