@@ -252,6 +252,21 @@ void DayPictureModel::close()
     setOpenId({});
 }
 
+int DayPictureModel::openIndex() const
+{
+    if (m_openId.isEmpty())
+        return -1;
+    const auto found = std::find_if(m_stations.cbegin(), m_stations.cend(),
+                                    [this](const DayStations::Station &station) { return station.id == m_openId; });
+    return found == m_stations.cend() ? -1 : int(found - m_stations.cbegin());
+}
+
+DayPictureModel::Popover DayPictureModel::openPopover() const
+{
+    const int index = openIndex();
+    return index < 0 ? Popover::None : popover(m_stations.at(index).opens);
+}
+
 void DayPictureModel::setOpenId(const QString &id)
 {
     if (id == m_openId)

@@ -55,6 +55,9 @@ class DayPictureModel : public QObject
     Q_PROPERTY(QString essence READ essence NOTIFY changed)
     Q_PROPERTY(QString essenceTip READ essenceTip NOTIFY changed)
     Q_PROPERTY(QString openId READ openId NOTIFY openIdChanged)
+    // The open popover's station in the list, -1 with none open, and what it shows.
+    Q_PROPERTY(int openIndex READ openIndex NOTIFY openIdChanged)
+    Q_PROPERTY(Popover openPopover READ openPopover NOTIFY openIdChanged)
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     Q_PROPERTY(ZovozCardModel *checkin READ checkin CONSTANT)
     Q_PROPERTY(QStringList taskTexts READ taskTexts NOTIFY changed)
@@ -109,6 +112,8 @@ public:
     QString essence() const;
     QString essenceTip() const;
     QString openId() const { return m_openId; }
+    int openIndex() const;
+    Popover openPopover() const;
     static Popover popover(DayStations::Opens opens);
     bool shown() const { return m_shown; }
     // Shown, "now" moves once a minute and a day that gets full is celebrated; the first drawing only looks.

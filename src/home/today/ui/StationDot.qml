@@ -7,8 +7,8 @@ import VellmoraQuibra.Language
 import VellmoraQuibra.Home.Today
 
 // One station of the day on the arc: its dot (filled once done, a partial ring for the tasks, a pulsing halo for the
-// next one) and its title. A click opens the station; a station done on the spot opens its popover under the face,
-// which the picture keeps to one at a time.
+// next one) and its title. A click opens the station; a station done on the spot opens the arc's one popover beside
+// the face.
 T.AbstractButton {
     id: dot
     objectName: "station_" + station.id
@@ -24,11 +24,6 @@ T.AbstractButton {
     ToolTip.delay: 500
     ToolTip.text: station.detail
     onClicked: viewModel.open(station.id)
-    onIsOpenChanged: isOpen ? popover.open() : popover.close()
-    Component.onCompleted: {
-        if (isOpen)
-            popover.open()
-    }
 
     contentItem: Item {}
     background: Column {
@@ -125,18 +120,6 @@ T.AbstractButton {
             text: dot.station.label
             font: Font.sans(11, dot.station.next ? Font.Semibold : Font.Medium)
             color: dot.station.done ? Appearance.goldSoft : Calm.label(dot.station.next ? 1 : 2, Appearance.dark)
-        }
-    }
-
-    StationPopover {
-        id: popover
-        viewModel: dot.viewModel
-        kind: dot.station.popover
-        x: (dot.width - width) / 2
-        y: dot.height + 6
-        onClosed: {
-            if (dot.isOpen)
-                dot.viewModel.close()
         }
     }
 }
