@@ -269,12 +269,26 @@ private Q_SLOTS:
         rig.picture.setShown(true);
         QCOMPARE(rig.clock.activeTimers(), idle + 1);
         QSignalSpy changed(&rig.picture, &DayPictureModel::changed);
+        QSignalSpy moved(&rig.picture, &DayPictureModel::fractionChanged);
+        QSignalSpy stations(&rig.picture, &DayPictureModel::stationsChanged);
         rig.clock.advance(60s);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(rig.picture.fraction(), 0.5);
+        // "Now" moved and no station changed: the arc's dots are not rebound.
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(stations.count(), 0);
         // At 19:00 the missed stations fall behind: the evening journal is next.
         rig.clock.advance(5h);
         QCOMPARE(rig.picture.nextId(), u"pm"_s);
+        QVERIFY(!stations.isEmpty());
+        // A change that moves neither leaves the arc's shapes and dots alone.
+        moved.clear();
+        stations.clear();
+        changed.clear();
+        rig.essence.earn(EssenceKind::journalEntrySaved, u"Journal"_s);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(stations.count(), 0);
         rig.picture.open(u"tasks"_s);
         rig.picture.setShown(false);
         QCOMPARE(rig.clock.activeTimers(), idle);

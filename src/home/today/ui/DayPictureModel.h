@@ -37,9 +37,10 @@ class DayPictureModel : public QObject
     QML_UNCREATABLE("made by the composition root")
     // Each station: {id, label, symbol, at, done, detail, progress, popover (a Popover), next}, label and detail
     // translated.
-    Q_PROPERTY(QVariantList stations READ stations NOTIFY changed)
+    // The stations and "now" tell of a change only when they change, as the arc's shapes and dots are drawn anew then.
+    Q_PROPERTY(QVariantList stations READ stations NOTIFY stationsChanged)
     Q_PROPERTY(int stationCount READ stationCount CONSTANT)
-    Q_PROPERTY(double fraction READ fraction NOTIFY changed)
+    Q_PROPERTY(double fraction READ fraction NOTIFY fractionChanged)
     Q_PROPERTY(bool hasNext READ hasNext NOTIFY changed)
     Q_PROPERTY(QString count READ count NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -150,6 +151,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void stationsChanged();
+    void fractionChanged();
     void openIdChanged();
     void shownChanged();
 

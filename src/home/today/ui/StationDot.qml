@@ -41,30 +41,35 @@ T.AbstractButton {
             width: 30
             height: 30
 
-            LayerLoop {
-                objectName: "stationHalo"
+            // Only the next station breathes, so only its halo is built.
+            Loader {
                 anchors.centerIn: parent
-                width: 42
-                height: 42
-                visible: dot.station.next
-                loopEnabled: dot.station.next
-                // The ring is drawn at full strength and faded by the loop alone (0.9 and 0.35 of its 0.6): the
-                // same look, and the loop's frame rate follows the change of opacity the eye really sees, 8 frames a
-                // second instead of 24, each of which repaints the window.
-                timing: ({
-                    poses: [{ scale: 0.95, opacity: 0.54 }, { scale: 1.12, opacity: 0.21 }, { scale: 0.95, opacity: 0.54 }],
-                    times: [0, 0.5, 1],
-                    duration: 3.6,
-                    curve: "easeInOut",
-                    delay: 0
-                })
-                Rectangle {
-                    width: 42
-                    height: 42
-                    radius: 21
-                    color: "transparent"
-                    border.width: 1.5
-                    border.color: Appearance.goldSoft
+                active: dot.station.next
+                sourceComponent: Component {
+                    LayerLoop {
+                        objectName: "stationHalo"
+                        width: 42
+                        height: 42
+                        // The ring is drawn at full strength and faded by the loop alone (0.9 and 0.35 of its 0.6):
+                        // the same look, and the loop's frame rate follows the change of opacity the eye really sees,
+                        // 8 frames a second instead of 24, each of which repaints the window.
+                        timing: ({
+                            poses: [{ scale: 0.95, opacity: 0.54 }, { scale: 1.12, opacity: 0.21 },
+                                    { scale: 0.95, opacity: 0.54 }],
+                            times: [0, 0.5, 1],
+                            duration: 3.6,
+                            curve: "easeInOut",
+                            delay: 0
+                        })
+                        Rectangle {
+                            width: 42
+                            height: 42
+                            radius: 21
+                            color: "transparent"
+                            border.width: 1.5
+                            border.color: Appearance.goldSoft
+                        }
+                    }
                 }
             }
             SoftShadow {
