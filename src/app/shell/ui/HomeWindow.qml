@@ -92,6 +92,15 @@ ApplicationWindow {
                                 opacity: 0.65
                             }
                         }
+                        // A separator entry is a hairline between the groups.
+                        Rectangle {
+                            visible: menuItem.modelData.separator
+                            x: menuItem.leftPadding
+                            y: Math.round(menuItem.height / 2)
+                            width: menuItem.availableWidth
+                            height: 1
+                            color: MenuLook.separator(Appearance.dark)
+                        }
                         action: Action {
                             text: modelData.title
                             shortcut: modelData.shortcut
