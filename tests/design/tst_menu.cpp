@@ -213,6 +213,21 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(screen.harness);
     }
 
+    // A menu that lives on while the text size changes (the menu bar's, outside the views rebuilt for it) takes the
+    // new size for its entries.
+    void entriesFollowATextSizeChange()
+    {
+        MenuOnScreen screen(true, u"standard"_s, u"en"_s);
+        QVERIFY2(screen.root, qPrintable(screen.harness.warningText()));
+        QQuickItem *plain = entry(screen.menu, 1);
+        const qreal before = Font::pixels(plain->property("font").value<QFont>());
+        screen.design.textSize().choose(TextSize::Larger);
+        const QFont expected = screen.design.font().sans(MenuLook::fontSize());
+        QCOMPARE(Font::pixels(plain->property("font").value<QFont>()), Font::pixels(expected));
+        QVERIFY(Font::pixels(expected) > before);
+        VERIFY_NO_QML_WARNINGS(screen.harness);
+    }
+
     // The keyboard chooses an entry of the submenu and of the menu; the entry that cannot be chosen is passed over.
     void keyboardChoosesEntries_data()
     {
