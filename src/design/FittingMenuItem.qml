@@ -19,6 +19,7 @@ T.MenuItem {
     spacing: 8
     font: Font.sans(MenuLook.fontSize)
 
+    // The colour of its text and marks, for an entry that lays out its own text.
     readonly property color ink: MenuLook.text(enabled, highlighted, Appearance.dark)
     readonly property real markSize: MenuLook.markSize(Font.pixels(font))
 
