@@ -72,7 +72,7 @@ Item {
         }
     }
 
-    Menu {
+    FittingMenu {
         id: menu
         objectName: "pickerMenu"
 
@@ -100,7 +100,7 @@ Item {
     }
     Component {
         id: item
-        MenuItem {
+        FittingMenuItem {
             property var value
             property int entryIndex: -1
             checkable: true
@@ -110,6 +110,6 @@ Item {
     }
     Component {
         id: separator
-        MenuSeparator {}
+        FittingMenuSeparator {}
     }
 }

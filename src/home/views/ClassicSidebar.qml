@@ -195,13 +195,13 @@ Rectangle {
                 acceptedButtons: Qt.RightButton
                 onTapped: orderMenu.popup()
             }
-            Menu {
+            FittingMenu {
                 id: orderMenu
-                MenuItem {
+                FittingMenuItem {
                     text: Texts.tr("Reset sidebar order")
                     onTriggered: root.navigation.resetSidebarOrder()
                 }
-                MenuItem {
+                FittingMenuItem {
                     text: Texts.tr("Use the spaces sidebar")
                     onTriggered: root.navigation.classic = false
                 }

@@ -182,9 +182,9 @@ Item {
             acceptedButtons: Qt.RightButton
             onTapped: tabMenu.popup()
         }
-        Menu {
+        FittingMenu {
             id: tabMenu
-            MenuItem {
+            FittingMenuItem {
                 text: tab.modelData.pinned ? Texts.tr("Unpin from sidebar") : Texts.tr("Pin to sidebar")
                 onTriggered: root.navigation.togglePin(tab.modelData.page)
             }

@@ -192,9 +192,9 @@ Rectangle {
                         acceptedButtons: Qt.RightButton
                         onTapped: spaceMenu.popup()
                     }
-                    Menu {
+                    FittingMenu {
                         id: spaceMenu
-                        MenuItem {
+                        FittingMenuItem {
                             text: Texts.tr("Use the classic sidebar")
                             onTriggered: root.navigation.classic = true
                         }
@@ -240,9 +240,9 @@ Rectangle {
                         acceptedButtons: Qt.RightButton
                         onTapped: pinMenu.popup()
                     }
-                    Menu {
+                    FittingMenu {
                         id: pinMenu
-                        MenuItem {
+                        FittingMenuItem {
                             text: Texts.tr("Unpin from sidebar")
                             onTriggered: root.navigation.togglePin(pinRow.modelData.page)
                         }

@@ -42,24 +42,24 @@ Item {
                 contentItem: Symbol { name: "ellipsis"; size: 15; color: Qt.alpha("white", 0.7) }
                 background: null
                 onClicked: menu.open()
-                Menu {
+                FittingMenu {
                     id: menu
                     objectName: "guideMenu"
                     y: menuButton.height
-                    MenuItem {
+                    FittingMenuItem {
                         text: Texts.tr("Open your desktop's settings again")
                         onTriggered: root.state.openSettings()
                     }
-                    MenuItem {
+                    FittingMenuItem {
                         text: Texts.tr("Skip the drag, it's in the list")
                         onTriggered: root.state.stage = ScreenAccessState.SwitchOn
                     }
-                    MenuItem {
+                    FittingMenuItem {
                         text: Texts.tr("Reopen Ostrelle OS")
                         onTriggered: root.guide.relaunch()
                     }
-                    MenuSeparator {}
-                    MenuItem {
+                    FittingMenuSeparator {}
+                    FittingMenuItem {
                         text: Texts.tr("Reset and ask again")
                         onTriggered: root.state.resetAndAsk()
                     }

@@ -166,12 +166,18 @@ Item {
                 Loader {
                     id: menu
                     active: false
-                    sourceComponent: Menu {
-                        MenuItem { text: card.goal.pictureLabel; onTriggered: card.viewModel.choosePicture(card.goal.id) }
-                        MenuItem { text: card.goal.hitLabel; onTriggered: card.viewModel.toggleHit(card.goal.id) }
-                        MenuSeparator {}
+                    sourceComponent: FittingMenu {
+                        FittingMenuItem {
+                            text: card.goal.pictureLabel
+                            onTriggered: card.viewModel.choosePicture(card.goal.id)
+                        }
+                        FittingMenuItem {
+                            text: card.goal.hitLabel
+                            onTriggered: card.viewModel.toggleHit(card.goal.id)
+                        }
+                        FittingMenuSeparator {}
                         // After the menu has closed: the card goes with the goal.
-                        MenuItem {
+                        FittingMenuItem {
                             text: Texts.tr("Remove goal")
                             onTriggered: Qt.callLater(card.viewModel.remove, card.goal.id)
                         }

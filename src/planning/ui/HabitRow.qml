@@ -39,9 +39,9 @@ Item {
     Loader {
         id: menu
         active: false
-        sourceComponent: Menu {
-            MenuItem { text: Texts.tr("Edit…"); onTriggered: row.edit() }
-            MenuItem { objectName: "deleteHabit"; text: Texts.tr("Delete habit"); onTriggered: row.remove() }
+        sourceComponent: FittingMenu {
+            FittingMenuItem { text: Texts.tr("Edit…"); onTriggered: row.edit() }
+            FittingMenuItem { objectName: "deleteHabit"; text: Texts.tr("Delete habit"); onTriggered: row.remove() }
         }
     }
 

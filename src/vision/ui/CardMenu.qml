@@ -6,7 +6,7 @@ import VellmoraQuibra.Vision
 
 // The board's one card menu: opened for a card, it edits it, sets its picture, moves it to another list or deletes
 // it. One for the whole board, since a board holds many cards.
-Menu {
+FittingMenu {
     // Not "menu": inside a menu item that name is the item's own menu, which hides an id of that name.
     id: root
     objectName: "cardMenu"
@@ -20,19 +20,19 @@ Menu {
         root.popup()
     }
 
-    MenuItem { text: Texts.tr("Edit"); onTriggered: root.cardItem.startEditing() }
-    MenuItem {
+    FittingMenuItem { text: Texts.tr("Edit"); onTriggered: root.cardItem.startEditing() }
+    FittingMenuItem {
         text: root.card.image.length > 0 ? Texts.tr("Change picture…") : Texts.tr("Add a picture…")
         onTriggered: root.board.choosePicture(root.card.id)
     }
-    Menu {
+    FittingMenu {
         id: moveMenu
         objectName: "moveMenu"
         title: Texts.tr("Move to")
         enabled: root.board.canMoveCards
         Instantiator {
             model: root.board.canMoveCards ? root.board.columns : []
-            delegate: MenuItem {
+            delegate: FittingMenuItem {
                 required property var modelData
                 text: modelData.shownName
                 // The menu closes first and the move comes after: moving rebuilds the lists, this item among them.
@@ -48,6 +48,6 @@ Menu {
             onObjectRemoved: (index, object) => moveMenu.removeItem(object)
         }
     }
-    MenuSeparator {}
-    MenuItem { text: Texts.tr("Delete card"); onTriggered: root.board.removeCard(root.card.id) }
+    FittingMenuSeparator {}
+    FittingMenuItem { text: Texts.tr("Delete card"); onTriggered: root.board.removeCard(root.card.id) }
 }

@@ -179,12 +179,12 @@ Rectangle {
     Loader {
         id: listMenu
         active: false
-        sourceComponent: Menu {
-            MenuItem { text: Texts.tr("Rename"); onTriggered: root.startRename() }
-            MenuItem { text: Texts.tr("Move left"); onTriggered: root.board.moveColumn(root.column.id, -1) }
-            MenuItem { text: Texts.tr("Move right"); onTriggered: root.board.moveColumn(root.column.id, 1) }
-            MenuSeparator {}
-            MenuItem { text: Texts.tr("Delete list"); onTriggered: root.board.removeColumn(root.column.id) }
+        sourceComponent: FittingMenu {
+            FittingMenuItem { text: Texts.tr("Rename"); onTriggered: root.startRename() }
+            FittingMenuItem { text: Texts.tr("Move left"); onTriggered: root.board.moveColumn(root.column.id, -1) }
+            FittingMenuItem { text: Texts.tr("Move right"); onTriggered: root.board.moveColumn(root.column.id, 1) }
+            FittingMenuSeparator {}
+            FittingMenuItem { text: Texts.tr("Delete list"); onTriggered: root.board.removeColumn(root.column.id) }
         }
     }
 }

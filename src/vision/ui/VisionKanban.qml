@@ -49,7 +49,7 @@ Column {
             onClicked: addMenu.popup(addMenuButton, addMenuButton.width - addMenu.width, addMenuButton.height + 4)
         }
     }
-    Menu {
+    FittingMenu {
         id: addMenu
         objectName: "addMenu"
         // As wide as its longest item needs in the language shown, and never past the window's edges.
@@ -57,26 +57,34 @@ Column {
                                                      notionItem.implicitWidth, pasteItem.implicitWidth,
                                                      backgroundItem.implicitWidth, removeItem.implicitWidth)
         margins: 8
-        MenuItem { id: suggestedItem; text: Texts.tr("Suggested lists with examples…"); onTriggered: suggestions.open() }
-        MenuSeparator {}
-        MenuItem {
+        FittingMenuItem {
+            id: suggestedItem
+            text: Texts.tr("Suggested lists with examples…")
+            onTriggered: suggestions.open()
+        }
+        FittingMenuSeparator {}
+        FittingMenuItem {
             id: trelloItem
             text: Texts.tr("From Trello (JSON export)…")
             onTriggered: kanban.board.importFile(BoardModel.Trello)
         }
-        MenuItem {
+        FittingMenuItem {
             id: notionItem
             text: Texts.tr("From Notion (CSV or Markdown export)…")
             onTriggered: kanban.board.importFile(BoardModel.Notion)
         }
-        MenuItem { id: pasteItem; text: Texts.tr("From Apple Notes or any text (paste)…"); onTriggered: paste.open() }
-        MenuSeparator {}
-        MenuItem {
+        FittingMenuItem {
+            id: pasteItem
+            text: Texts.tr("From Apple Notes or any text (paste)…")
+            onTriggered: paste.open()
+        }
+        FittingMenuSeparator {}
+        FittingMenuItem {
             id: backgroundItem
             text: Texts.tr("Choose background picture…")
             onTriggered: kanban.board.chooseBackground()
         }
-        MenuItem {
+        FittingMenuItem {
             id: removeItem
             text: Texts.tr("Remove background")
             enabled: kanban.board.hasBackground

@@ -80,9 +80,9 @@ Item {
         enabled: tile.removable
         onTapped: menu.popup()
     }
-    Menu {
+    FittingMenu {
         id: menu
-        MenuItem {
+        FittingMenuItem {
             text: Texts.tr("Remove")
             onTriggered: tile.remove()
         }

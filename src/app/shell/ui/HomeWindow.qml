@@ -55,24 +55,20 @@ ApplicationWindow {
 
         Instantiator {
             model: window.mainMenu.menus
-            delegate: Menu {
+            // As wide as its widest item, so it fits its titles and their shortcuts.
+            delegate: FittingMenu {
                 id: barMenu
                 required property var modelData
-                // The widest item's width, so the menu fits its titles and their shortcuts.
-                property real widestItem: 0
                 title: modelData.title
-                implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                        widestItem + leftPadding + rightPadding)
 
                 Instantiator {
                     model: barMenu.modelData.items
-                    delegate: MenuItem {
+                    delegate: FittingMenuItem {
                         id: menuItem
                         required property var modelData
                         text: modelData.title
                         enabled: !modelData.separator
                         height: modelData.separator ? 9 : implicitHeight
-                        onImplicitWidthChanged: barMenu.widestItem = Math.max(barMenu.widestItem, implicitWidth)
                         // The title, and the shortcut at the right end in the interface language.
                         contentItem: Item {
                             implicitWidth: titleText.implicitWidth
@@ -83,8 +79,7 @@ ApplicationWindow {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: menuItem.text
                                 font: menuItem.font
-                                color: menuItem.highlighted ? menuItem.palette.highlightedText
-                                                            : menuItem.palette.windowText
+                                color: menuItem.ink
                             }
                             Text {
                                 id: keysText
@@ -96,6 +91,15 @@ ApplicationWindow {
                                 color: titleText.color
                                 opacity: 0.65
                             }
+                        }
+                        // A separator entry is a hairline between the groups.
+                        Rectangle {
+                            visible: menuItem.modelData.separator
+                            x: menuItem.leftPadding
+                            y: Math.round(menuItem.height / 2)
+                            width: menuItem.availableWidth
+                            height: 1
+                            color: MenuLook.separator(Appearance.dark)
                         }
                         action: Action {
                             text: modelData.title

@@ -63,7 +63,7 @@ Item {
 
         FittingMenu {
             id: menu
-            MenuItem {
+            FittingMenuItem {
                 objectName: "customizeItem"
                 text: root.board.menuLabel
                 onTriggered: root.board.editing = true

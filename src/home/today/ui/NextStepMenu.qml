@@ -18,21 +18,21 @@ FittingMenu {
         }
     }
 
-    MenuItem {
+    FittingMenuItem {
         objectName: "nextStepSize"
         text: root.viewModel.sizeItem
         onTriggered: root.viewModel.toggleSmaller()
     }
-    MenuItem {
+    FittingMenuItem {
         text: Texts.tr("Something else")
         onTriggered: root.viewModel.skip()
     }
-    MenuItem {
+    FittingMenuItem {
         objectName: "nextStepAsk"
         text: Texts.tr("Ask Vellmora for one")
         onTriggered: root.viewModel.askVellmora()
     }
-    MenuSeparator {
+    FittingMenuSeparator {
         id: divider
     }
     FittingMenu {
@@ -42,7 +42,7 @@ FittingMenu {
 
         Instantiator {
             model: root.viewModel.focusOptions
-            delegate: MenuItem {
+            delegate: FittingMenuItem {
                 required property string modelData
                 required property int index
                 text: modelData
