@@ -77,16 +77,17 @@ Item {
 
     Repeater {
         id: cards
-        model: widgets.viewModel.widgets
+        model: widgets.viewModel.cards
 
         Item {
             id: card
-            required property string modelData
-            readonly property rect slotFrame: widgets.viewModel.framesRevision, widgets.viewModel.frameOf(modelData)
-            readonly property bool dragged: widgets.viewModel.dragging === card.modelData
+            required property string widget
+            // Where the widget's slot stands; it changes only when that slot moves.
+            required property rect slotFrame
+            readonly property bool dragged: widgets.viewModel.dragging === card.widget
             readonly property bool gliding: !MotionState.reduceMotion && widgets.viewModel.dragging !== "" && !card.dragged
 
-            objectName: "boardCard-" + modelData
+            objectName: "boardCard-" + widget
             implicitHeight: frame.implicitHeight
             x: slotFrame.x
             y: slotFrame.y
@@ -120,15 +121,15 @@ Item {
                     width: card.width
                     height: implicitHeight
                     board: widgets.viewModel
-                    widget: card.modelData
-                    title: widgets.viewModel.titleOf(card.modelData)
-                    hidden: widgets.viewModel.hiddenWidgets.indexOf(card.modelData) >= 0
+                    widget: card.widget
+                    title: widgets.viewModel.titleOf(card.widget)
+                    hidden: widgets.viewModel.hiddenWidgets.indexOf(card.widget) >= 0
                     card: widgets.card
                 }
                 HoverHide {
                     anchors.fill: frame
                     allowed: widgets.viewModel.hoverEnabled
-                    onHide: widgets.viewModel.toggle(card.modelData)
+                    onHide: widgets.viewModel.toggle(card.widget)
                 }
             }
         }
