@@ -57,8 +57,13 @@ Item {
                         readonly property Item cardView: cards.count > 0
                             ? cards.itemAt(widgets.viewModel.widgets.indexOf(slot.widget)) : null
 
+                        // Whether the slot is made: while its size is being set, a frame of no width would
+                        // shrink its card to nothing and back, laying out all of it twice.
+                        property bool made: false
+
                         function report() {
-                            widgets.viewModel.reportFrame(widget, mapToItem(widgets, 0, 0, width, height))
+                            if (made)
+                                widgets.viewModel.reportFrame(widget, mapToItem(widgets, 0, 0, width, height))
                         }
 
                         objectName: "boardSlot-" + widget
@@ -68,7 +73,10 @@ Item {
                         onYChanged: report()
                         onWidthChanged: report()
                         onHeightChanged: report()
-                        Component.onCompleted: report()
+                        Component.onCompleted: {
+                            made = true
+                            report()
+                        }
                     }
                 }
             }
