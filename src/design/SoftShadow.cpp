@@ -2,8 +2,13 @@
 
 #include "GradientShape.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 SoftShadow::SoftShadow(QQuickItem *parent)
     : QQuickPaintedItem(parent)
@@ -84,22 +89,68 @@ void SoftShadow::setShapeRadius(qreal radius)
     update();
 }
 
+namespace {
+
+// The layers from the widest, faintest to the shape itself, adding up to the colour's strength at the shape's edge.
+void paintLayers(QPainter &painter, QSizeF size, const QColor &color, qreal spread, qreal shapeRadius)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QRectF shape(spread, spread, size.width() - 2 * spread, size.height() - 2 * spread);
+    const int steps = qMax(1, qRound(spread / 1.5));
+    QColor layer = color;
+    layer.setAlphaF(color.alphaF() / steps);
+    for (int i = steps; i >= 1; --i) {
+        const qreal grow = spread * i / steps * 0.9;
+        const QRectF rect = shape.adjusted(-grow, -grow, grow, grow);
+        const qreal radius = shapeRadius < 0 ? -1 : shapeRadius + grow;
+        painter.fillPath(GradientShape::outline(rect, radius), layer);
+    }
+}
+
+// The shadow of a tile's size grown by extra pixels across and down: the tile's first corner pixels as they are, its
+// middle pixel repeated extra more times, then the rest, along each row and each column.
+QImage stretched(const QImage &tile, int corner, int extraX, int extraY)
+{
+    QImage image(tile.width() + extraX, tile.height() + extraY, tile.format());
+    for (int y = 0; y < image.height(); ++y) {
+        const int from = y <= corner ? y : (y <= corner + extraY ? corner : y - extraY);
+        const auto *source = reinterpret_cast<const quint32 *>(tile.constScanLine(from));
+        auto *target = reinterpret_cast<quint32 *>(image.scanLine(y));
+        std::copy_n(source, corner, target);
+        std::fill_n(target + corner, extraX + 1, source[corner]);
+        std::copy_n(source + corner + 1, tile.width() - corner - 1, target + corner + 1 + extraX);
+    }
+    return image;
+}
+
+} // namespace
+
 void SoftShadow::paint(QPainter *painter)
 {
     if (m_color.alpha() == 0)
         return;
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    const QRectF shape(m_radius, m_radius, width() - 2 * m_radius, height() - 2 * m_radius);
-    // Layers from the widest, faintest to the shape itself, adding up to the colour's strength
-    // at the shape's edge.
-    const int steps = qMax(1, qRound(m_radius / 1.5));
-    QColor layer = m_color;
-    layer.setAlphaF(m_color.alphaF() / steps);
-    for (int i = steps; i >= 1; --i) {
-        const qreal spread = m_radius * i / steps * 0.9;
-        const QRectF rect = shape.adjusted(-spread, -spread, spread, spread);
-        const qreal radius = m_shapeRadius < 0 ? -1 : m_shapeRadius + spread;
-        painter->fillPath(GradientShape::outline(rect, radius), layer);
+    // Along a straight edge every layer is the same at each point, and inside the shape they are even: a large
+    // shadow is drawn into a tile of its corners with one pixel between them, laid out with that pixel stretched
+    // over the rest. The same pixels as filling every layer at full size, at a fraction of the cost, which a card
+    // picked up from the widget board pays in the frame it lifts. A capsule, a small shadow or a painter that does
+    // not keep to whole pixels fills the layers as they are.
+    const int corner = qCeil(m_radius + m_shapeRadius) + 1;
+    const int extraX = qFloor(width()) - (2 * corner + 2);
+    const int extraY = qFloor(height()) - (2 * corner + 2);
+    const QTransform &transform = painter->transform();
+    const bool whole = transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx()) &&
+                       transform.dy() == std::floor(transform.dy());
+    if (m_shapeRadius < 0 || extraX <= 0 || extraY <= 0 || !whole) {
+        paintLayers(*painter, size(), m_color, m_radius, m_shapeRadius);
+        return;
     }
+    const QSizeF tileSize(width() - extraX, height() - extraY);
+    QImage tile(qCeil(tileSize.width()), qCeil(tileSize.height()), QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    {
+        QPainter tilePainter(&tile);
+        paintLayers(tilePainter, tileSize, m_color, m_radius, m_shapeRadius);
+    }
+    painter->drawImage(QPointF(0, 0), stretched(tile, corner, extraX, extraY));
 }

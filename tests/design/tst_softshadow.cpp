@@ -1,5 +1,10 @@
 #include "SoftShadow.h"
 
+#include "GradientShape.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -16,6 +21,8 @@ private Q_SLOTS:
     void coversItsParent_data();
     void coversItsParent();
     void followsItsNewParent();
+    void drawsEveryLayer_data();
+    void drawsEveryLayer();
     void teardown_data();
     void teardown();
 };
@@ -31,6 +38,26 @@ void resize(QQuickItem &item, qreal width, qreal height)
 QRectF geometry(const QQuickItem &item)
 {
     return QRectF(item.x(), item.y(), item.width(), item.height());
+}
+
+// The shadow as its layers make it, each filled at full size: from the widest, faintest to the shape itself.
+QImage layered(QSize pixels, QSizeF size, const QColor &color, qreal spread, qreal shapeRadius)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape(spread, spread, size.width() - 2 * spread, size.height() - 2 * spread);
+    const int steps = qMax(1, qRound(spread / 1.5));
+    QColor layer = color;
+    layer.setAlphaF(color.alphaF() / steps);
+    for (int i = steps; i >= 1; --i) {
+        const qreal grow = spread * i / steps * 0.9;
+        painter.fillPath(
+            GradientShape::outline(shape.adjusted(-grow, -grow, grow, grow), shapeRadius < 0 ? -1 : shapeRadius + grow),
+            layer);
+    }
+    return image;
 }
 
 } // namespace
@@ -76,6 +103,44 @@ void TstSoftShadow::followsItsNewParent()
     QCOMPARE(geometry(shadow), QRectF(-8, -8, 46, 46));
     resize(second, 60, 10);
     QCOMPARE(geometry(shadow), QRectF(-8, -8, 76, 26));
+}
+
+void TstSoftShadow::drawsEveryLayer_data()
+{
+    QTest::addColumn<QSizeF>("parentSize");
+    QTest::addColumn<qreal>("spread");
+    QTest::addColumn<qreal>("shapeRadius");
+    QTest::newRow("a card") << QSizeF(480, 300) << 18.0 << 20.0;
+    QTest::newRow("a card between pixels") << QSizeF(470.5, 301.25) << 18.0 << 20.0;
+    QTest::newRow("a button") << QSizeF(120, 34) << 8.0 << 12.0;
+    QTest::newRow("square corners") << QSizeF(200, 150) << 6.0 << 0.0;
+    QTest::newRow("smaller than its corners") << QSizeF(30, 20) << 18.0 << 20.0;
+    QTest::newRow("a capsule") << QSizeF(160, 40) << 10.0 << -1.0;
+}
+
+// However it is drawn, the shadow has the very pixels of its layers each filled at full size.
+void TstSoftShadow::drawsEveryLayer()
+{
+    QFETCH(QSizeF, parentSize);
+    QFETCH(qreal, spread);
+    QFETCH(qreal, shapeRadius);
+    QQuickItem parent;
+    resize(parent, parentSize.width(), parentSize.height());
+    SoftShadow shadow(&parent);
+    const QColor color = QColor::fromRgbF(0, 0, 0, 0.45f);
+    shadow.setColor(color);
+    shadow.setRadius(spread);
+    shadow.setShapeRadius(shapeRadius);
+    const QSize pixels(qCeil(shadow.width()), qCeil(shadow.height()));
+    QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        shadow.paint(&painter);
+    }
+    const QImage expected = layered(pixels, shadow.size(), color, spread, shapeRadius);
+    QCOMPARE(drawn.pixelColor(pixels.width() / 2, pixels.height() / 2).alpha() > 0, true);
+    QCOMPARE(drawn, expected);
 }
 
 void TstSoftShadow::teardown_data()

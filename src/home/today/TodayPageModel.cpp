@@ -26,6 +26,7 @@ TodayPageModel::TodayPageModel(Services services, QObject *parent)
     m_tick->setSingleShot(false);
     connect(m_tick.get(), &Timer::timeout, this, &TodayPageModel::tick);
     connect(m_list.get(), &DayList::changed, this, &TodayPageModel::listMoved);
+    connect(&m_services.layout, &TodayLayout::editingChanged, this, &TodayPageModel::listMoved);
     connect(&m_services.layout, &TodayLayout::changed, this, &TodayPageModel::layoutChanged);
     connect(&m_services.layout, &TodayLayout::changed, this, &TodayPageModel::wisdomChanged);
     connect(&m_services.wisdom, &Wisdom::currentChanged, this, &TodayPageModel::wisdomChanged);
@@ -151,8 +152,9 @@ void TodayPageModel::newList()
 
 void TodayPageModel::listMoved()
 {
-    // Off screen the rows are not read at all; the next showing reads them afresh.
-    if (!m_shown)
+    // Off screen the rows are not read at all; the next showing reads them afresh. While customising, the board
+    // stands in their place and every step of a drag changes the layout: they are read again when customising ends.
+    if (!m_shown || m_services.layout.editing())
         return;
     m_slippingNow = m_services.slipping ? m_services.slipping() : 0;
     m_rows.refresh();

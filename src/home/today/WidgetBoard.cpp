@@ -94,7 +94,7 @@ void WidgetBoard::reportFrame(const QString &widget, QRectF frame)
     if (!added && at->second == frame)
         return;
     at->second = frame;
-    ++m_framesRevision;
+    m_cards.frameChanged(*known);
     Q_EMIT framesChanged();
     if (m_dragging == known)
         Q_EMIT dragMoved();
@@ -151,12 +151,17 @@ void WidgetBoard::refresh()
     m_left.update(BoardRules::shown(columns.value(0), hidden, editing), hidden);
     m_right.update(BoardRules::shown(columns.value(1), hidden, editing), hidden);
     // The frames are those of the cards on the board now, as each reported last.
-    if (std::erase_if(m_frames.cards, [this](const auto &entry) {
-            return !m_left.widgets().contains(entry.first) && !m_right.widgets().contains(entry.first);
-        }) > 0) {
-        ++m_framesRevision;
-        Q_EMIT framesChanged();
+    QList<TodayWidget> gone;
+    for (const auto &[widget, frame] : m_frames.cards) {
+        if (!m_left.widgets().contains(widget) && !m_right.widgets().contains(widget))
+            gone.append(widget);
     }
+    for (TodayWidget widget : gone) {
+        m_frames.cards.erase(widget);
+        m_cards.frameChanged(widget);
+    }
+    if (!gone.isEmpty())
+        Q_EMIT framesChanged();
     Q_EMIT layoutChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardCards.h"
 #include "BoardColumn.h"
 #include "BoardRules.h"
 
@@ -31,7 +32,7 @@ class WidgetBoard : public QObject
     Q_PROPERTY(bool hoverEnabled READ hoverEnabled NOTIFY hoverEnabledChanged)
     Q_PROPERTY(QStringList widgets READ widgets CONSTANT)
     Q_PROPERTY(QStringList hiddenWidgets READ hiddenWidgets NOTIFY layoutChanged)
-    Q_PROPERTY(int framesRevision READ framesRevision NOTIFY framesChanged)
+    Q_PROPERTY(BoardCards *cards READ cards CONSTANT)
 
 public:
     explicit WidgetBoard(TodayLayout &layout, QObject *parent = nullptr);
@@ -55,8 +56,8 @@ public:
     // column gives it, so a card moving between columns keeps its view.
     QStringList widgets() const;
     QStringList hiddenWidgets() const;
-    // Counts the changes of the reported card frames, for the card views that follow their slots.
-    int framesRevision() const { return m_framesRevision; }
+    // The card views over their slots: each follows the frame of its own row.
+    BoardCards *cards() { return &m_cards; }
     // The last reported frame of the widget's slot; empty when it has none on the board.
     Q_INVOKABLE QRectF frameOf(const QString &widget) const;
     // The widget's title, untranslated.
@@ -92,8 +93,8 @@ private:
     BoardColumn m_left;
     BoardColumn m_right;
     BoardRules::Frames m_frames;
+    BoardCards m_cards{m_frames};
     std::optional<TodayWidget> m_dragging;
     QPointF m_pointer;
     QPointF m_grab;
-    int m_framesRevision = 0;
 };

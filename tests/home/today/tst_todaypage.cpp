@@ -262,6 +262,29 @@ private Q_SLOTS:
         QCOMPARE(rowWidgets(rows).size(), 5);
     }
 
+    // While customising the board stands in the list's place: a step of a drag neither reads the slipping rules nor
+    // moves a row, and the list follows the layout the board left as soon as customising ends.
+    void customisingReadsTheListWhenItEnds()
+    {
+        TodayPageFixture f(at(9, 0));
+        f.page.shown();
+        DayRowsModel &rows = *f.page.rows();
+        const QStringList before = rowWidgets(rows);
+        QVERIFY(before.indexOf(u"tasks"_s) < before.indexOf(u"alive"_s));
+        f.layout.setEditing(true);
+        const int reads = f.slippingReads;
+        QSignalSpy moved(&rows, &QAbstractItemModel::rowsMoved);
+        QVERIFY(f.layout.move(TodayWidget::alive, 0, TodayWidget::tasks));
+        QVERIFY(f.layout.move(TodayWidget::zovoz, 1));
+        QCOMPARE(f.slippingReads, reads);
+        QCOMPARE(moved.size(), 0);
+        QCOMPARE(rowWidgets(rows), before);
+        f.layout.setEditing(false);
+        QCOMPARE(f.slippingReads, reads + 1);
+        const QStringList after = rowWidgets(rows);
+        QVERIFY(after.indexOf(u"alive"_s) < after.indexOf(u"tasks"_s));
+    }
+
     void rowsFollowTheirSource_data()
     {
         QTest::addColumn<QStringList>("before");

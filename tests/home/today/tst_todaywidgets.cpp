@@ -146,6 +146,38 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(harness);
     }
 
+    // A card carried into the other column keeps its width on the way: its new slot reports a frame only once made,
+    // so the card is not shrunk to nothing and laid out again at every change of column.
+    void aCardChangesColumnAtItsWidth()
+    {
+        ViewSetting setting(u"standard"_s, u"en"_s);
+        MemoryDefaults defaults;
+        TodayLayout layout(defaults);
+        layout.setEditing(true);
+        WidgetBoard board(layout);
+        QmlHarness harness;
+        QVERIFY2(harness.loadText(boardView, {{u"board"_s, QVariant::fromValue(&board)}}),
+                 qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *content = harness.window()->contentItem();
+        QQuickItem *tasks = QmlHarness::visualItem(content, u"boardCard-tasks"_s);
+        QQuickItem *frame = QmlHarness::visualItem(tasks, u"frameLine"_s);
+        QVERIFY(tasks && frame);
+        const qreal width = tasks->width();
+        QVERIFY(width > 0);
+        const qreal left = tasks->x();
+        QSignalSpy widths(tasks, &QQuickItem::widthChanged);
+        QSignalSpy frameWidths(frame, &QQuickItem::widthChanged);
+        for (const int column : {1, 0, 1}) {
+            QVERIFY(layout.move(W::tasks, column, W::journal));
+            QTRY_COMPARE(tasks->x() > left, column == 1);
+        }
+        QCOMPARE(tasks->width(), width);
+        QCOMPARE(widths.size(), 0);
+        QCOMPARE(frameWidths.size(), 0);
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     // The hover button shows on a hovered part outside customising, never while customising, and hides the part
     // at once; it comes back only through customising.
     void hoverHide()

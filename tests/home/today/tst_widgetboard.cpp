@@ -5,6 +5,7 @@
 
 #include "MemoryDefaults.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -296,6 +297,37 @@ private Q_SLOTS:
         QCOMPARE(moved.count(), 2);
         QCOMPARE(board.widgets().indexOf(u"slipping"_s), board.widgets().size() - 1);
         QCOMPARE(WidgetBoard::titleOf(u"alive"_s), u"Feel alive"_s);
+    }
+
+    // Each card view reads its slot's frame from its own row: a slot that moves changes that row alone, and a widget
+    // that leaves the board takes its frame with it.
+    void cardsFollowTheirOwnSlot()
+    {
+        MemoryDefaults defaults;
+        TodayLayout layout(defaults);
+        layout.setEditing(true);
+        WidgetBoard board(layout);
+        BoardCards &cards = *board.cards();
+        QAbstractItemModelTester tester(&cards, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(cards.rowCount(), TodayWidgets::all().size());
+        const int alive = int(board.widgets().indexOf(u"alive"_s));
+        QCOMPARE(cards.data(cards.index(alive), BoardCards::WidgetRole), QVariant(u"alive"_s));
+        QSignalSpy changed(&cards, &QAbstractItemModel::dataChanged);
+        const QRectF slot(0, 118, 300, 100);
+        board.reportFrame(u"alive"_s, slot);
+        board.reportFrame(u"alive"_s, slot);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toModelIndex().row(), alive);
+        QCOMPARE(changed[0][1].toModelIndex().row(), alive);
+        QCOMPARE(changed[0][2].value<QList<int>>(), QList<int>{BoardCards::SlotFrameRole});
+        QCOMPARE(cards.data(cards.index(alive), BoardCards::SlotFrameRole).toRectF(), slot);
+        QCOMPARE(cards.data(cards.index(0), BoardCards::SlotFrameRole).toRectF(), QRectF());
+
+        board.toggle(u"alive"_s);
+        board.setEditing(false);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed[1][0].toModelIndex().row(), alive);
+        QCOMPARE(cards.data(cards.index(alive), BoardCards::SlotFrameRole).toRectF(), QRectF());
     }
 
     void header()

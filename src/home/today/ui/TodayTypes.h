@@ -2,6 +2,7 @@
 
 #include "AliveCardModel.h"
 #include "AuthenticityCardModel.h"
+#include "BoardCards.h"
 #include "BoardColumn.h"
 #include "DayRowsModel.h"
 #include "EssenceCardModel.h"
@@ -150,6 +151,14 @@ struct WidgetBoardForeign
     QML_FOREIGN(WidgetBoard)
     QML_NAMED_ELEMENT(WidgetBoard)
     QML_UNCREATABLE("made by the composition root")
+};
+
+struct BoardCardsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(BoardCards)
+    QML_NAMED_ELEMENT(BoardCards)
+    QML_UNCREATABLE("made by the widget board")
 };
 
 struct BoardColumnForeign

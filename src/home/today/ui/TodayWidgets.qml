@@ -57,8 +57,13 @@ Item {
                         readonly property Item cardView: cards.count > 0
                             ? cards.itemAt(widgets.viewModel.widgets.indexOf(slot.widget)) : null
 
+                        // Whether the slot is made: while its size is being set, a frame of no width would
+                        // shrink its card to nothing and back, laying out all of it twice.
+                        property bool made: false
+
                         function report() {
-                            widgets.viewModel.reportFrame(widget, mapToItem(widgets, 0, 0, width, height))
+                            if (made)
+                                widgets.viewModel.reportFrame(widget, mapToItem(widgets, 0, 0, width, height))
                         }
 
                         objectName: "boardSlot-" + widget
@@ -68,7 +73,10 @@ Item {
                         onYChanged: report()
                         onWidthChanged: report()
                         onHeightChanged: report()
-                        Component.onCompleted: report()
+                        Component.onCompleted: {
+                            made = true
+                            report()
+                        }
                     }
                 }
             }
@@ -77,16 +85,17 @@ Item {
 
     Repeater {
         id: cards
-        model: widgets.viewModel.widgets
+        model: widgets.viewModel.cards
 
         Item {
             id: card
-            required property string modelData
-            readonly property rect slotFrame: widgets.viewModel.framesRevision, widgets.viewModel.frameOf(modelData)
-            readonly property bool dragged: widgets.viewModel.dragging === card.modelData
+            required property string widget
+            // Where the widget's slot stands; it changes only when that slot moves.
+            required property rect slotFrame
+            readonly property bool dragged: widgets.viewModel.dragging === card.widget
             readonly property bool gliding: !MotionState.reduceMotion && widgets.viewModel.dragging !== "" && !card.dragged
 
-            objectName: "boardCard-" + modelData
+            objectName: "boardCard-" + widget
             implicitHeight: frame.implicitHeight
             x: slotFrame.x
             y: slotFrame.y
@@ -120,15 +129,15 @@ Item {
                     width: card.width
                     height: implicitHeight
                     board: widgets.viewModel
-                    widget: card.modelData
-                    title: widgets.viewModel.titleOf(card.modelData)
-                    hidden: widgets.viewModel.hiddenWidgets.indexOf(card.modelData) >= 0
+                    widget: card.widget
+                    title: widgets.viewModel.titleOf(card.widget)
+                    hidden: widgets.viewModel.hiddenWidgets.indexOf(card.widget) >= 0
                     card: widgets.card
                 }
                 HoverHide {
                     anchors.fill: frame
                     allowed: widgets.viewModel.hoverEnabled
-                    onHide: widgets.viewModel.toggle(card.modelData)
+                    onHide: widgets.viewModel.toggle(card.widget)
                 }
             }
         }
