@@ -45,6 +45,7 @@ BestSelfCardModel::BestSelfCardModel(Services services, QObject *parent)
     , m_medallion(medallionName())
 {
     const auto redraw = [this] {
+        m_reading.reset();
         m_scoreModel.refresh();
         Q_EMIT changed();
     };
@@ -76,12 +77,16 @@ QString BestSelfCardModel::values() const
 
 int BestSelfCardModel::score() const
 {
-    return m_dayScore.score(m_services.today.now());
+    return reading().score;
 }
 
-std::optional<int> BestSelfCardModel::usual() const
+const BestSelfCardModel::Reading &BestSelfCardModel::reading() const
 {
-    return m_dayScore.usual(m_services.today.now());
+    const QDateTime now = m_services.today.now();
+    // Both follow only the calendar day, the day records and the habits.
+    if (!m_reading || m_reading->day != now.toLocalTime().date())
+        m_reading = Reading{now.toLocalTime().date(), m_dayScore.score(now), m_dayScore.usual(now)};
+    return *m_reading;
 }
 
 QString BestSelfCardModel::usualHelp() const
@@ -216,6 +221,7 @@ void BestSelfCardModel::writeDharma()
 
 void BestSelfCardModel::refresh()
 {
+    m_reading.reset();
     m_scoreModel.refresh();
     Q_EMIT changed();
 }

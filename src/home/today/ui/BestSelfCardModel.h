@@ -5,6 +5,7 @@
 #include "VisionImages.h"
 #include "VisionStore.h"
 
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -120,11 +121,21 @@ Q_SIGNALS:
     void medallionChanged();
 
 private:
-    std::optional<int> usual() const;
+    // Today's score and the usual one, read once for a calendar day until the day or the habits change: the card
+    // asks for them in several places, and each reading walks a month of days with every habit's log.
+    struct Reading
+    {
+        QDate day;
+        int score = 0;
+        std::optional<int> usual;
+    };
+    const Reading &reading() const;
+    std::optional<int> usual() const { return reading().usual; }
     void itemsChanged();
 
     Services m_services;
     DayScore m_dayScore;
     DayScoreModel m_scoreModel;
     QString m_medallion;
+    mutable std::optional<Reading> m_reading;
 };
