@@ -47,22 +47,27 @@ Item {
         onHide: hideable.toggle()
     }
 
-    DashedFrame {
+    // The customising chrome is made only while customising: outside it a part pays nothing for its frame and button.
+    Loader {
         anchors.fill: parent
-        visible: hideable.editing
-        radius: 18
-        color: Qt.alpha(Appearance.gold, hideable.lineOpacity)
-    }
-    SecondaryButtonStyle {
-        objectName: "hideableToggle-" + root.part
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: 8
-        visible: hideable.editing
-        text: hideable.buttonLabel
-        ToolTip.visible: hovered
-        ToolTip.delay: 500
-        ToolTip.text: hideable.buttonTip
-        onClicked: hideable.toggle()
+        active: hideable.editing
+        sourceComponent: Item {
+            DashedFrame {
+                anchors.fill: parent
+                radius: 18
+                color: Qt.alpha(Appearance.gold, hideable.lineOpacity)
+            }
+            SecondaryButtonStyle {
+                objectName: "hideableToggle-" + root.part
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: 8
+                text: hideable.buttonLabel
+                ToolTip.visible: hovered
+                ToolTip.delay: 500
+                ToolTip.text: hideable.buttonTip
+                onClicked: hideable.toggle()
+            }
+        }
     }
 }
