@@ -1,6 +1,7 @@
 #include "SoftShadow.h"
 
 #include "GradientShape.h"
+#include "KeptDrawings.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -88,6 +89,19 @@ void SoftShadow::paint(QPainter *painter)
 {
     if (m_color.alpha() == 0)
         return;
+    // The same shadows come back on every visit of a page and under rows alike; each is drawn in many layers.
+    static KeptDrawings kept(2 * 1024 * 1024);
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(width())
+                            .arg(height())
+                            .arg(m_color.rgba64(), 0, 16)
+                            .arg(m_radius)
+                            .arg(m_shapeRadius);
+    kept.paint(painter, key, QSizeF(width(), height()), [this](QPainter *on) { draw(on); });
+}
+
+void SoftShadow::draw(QPainter *painter) const
+{
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     const QRectF shape(m_radius, m_radius, width() - 2 * m_radius, height() - 2 * m_radius);
