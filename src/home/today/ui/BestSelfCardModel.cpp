@@ -45,7 +45,6 @@ BestSelfCardModel::BestSelfCardModel(Services services, QObject *parent)
     , m_medallion(medallionName())
 {
     const auto redraw = [this] {
-        m_reading.reset();
         m_scoreModel.refresh();
         Q_EMIT changed();
     };
@@ -77,16 +76,12 @@ QString BestSelfCardModel::values() const
 
 int BestSelfCardModel::score() const
 {
-    return reading().score;
+    return m_dayScore.score(m_services.today.now());
 }
 
-const BestSelfCardModel::Reading &BestSelfCardModel::reading() const
+std::optional<int> BestSelfCardModel::usual() const
 {
-    const QDateTime now = m_services.today.now();
-    // Both follow only the calendar day, the day records and the habits.
-    if (!m_reading || m_reading->day != now.toLocalTime().date())
-        m_reading = Reading{now.toLocalTime().date(), m_dayScore.score(now), m_dayScore.usual(now)};
-    return *m_reading;
+    return m_dayScore.usual(m_services.today.now());
 }
 
 QString BestSelfCardModel::usualHelp() const
@@ -221,7 +216,6 @@ void BestSelfCardModel::writeDharma()
 
 void BestSelfCardModel::refresh()
 {
-    m_reading.reset();
     m_scoreModel.refresh();
     Q_EMIT changed();
 }

@@ -5,7 +5,6 @@
 #include "VisionImages.h"
 #include "VisionStore.h"
 
-#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -121,21 +120,11 @@ Q_SIGNALS:
     void medallionChanged();
 
 private:
-    // Today's score and the usual one, read once for a calendar day until the day or the habits change: the card
-    // asks for them in several places, and each reading walks a month of days with every habit's log.
-    struct Reading
-    {
-        QDate day;
-        int score = 0;
-        std::optional<int> usual;
-    };
-    const Reading &reading() const;
-    std::optional<int> usual() const { return reading().usual; }
+    std::optional<int> usual() const;
     void itemsChanged();
 
     Services m_services;
     DayScore m_dayScore;
     DayScoreModel m_scoreModel;
     QString m_medallion;
-    mutable std::optional<Reading> m_reading;
 };
