@@ -68,7 +68,7 @@ Item {
         Loader {
             id: menu
             active: false
-            sourceComponent: Menu {
+            sourceComponent: FittingMenu {
                 MenuItem {
                     objectName: "customizeItem"
                     text: root.board.menuLabel
