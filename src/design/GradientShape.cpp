@@ -1,5 +1,7 @@
 #include "GradientShape.h"
 
+#include "KeptDrawings.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -67,6 +69,33 @@ void addStops(QGradient &gradient, const QVariantList &colors, const QList<qreal
 } // namespace
 
 void GradientShape::paint(QPainter *painter)
+{
+    // The same faces come back on every visit of a page and in rows alike.
+    static KeptDrawings kept(8 * 1024 * 1024);
+    kept.paint(painter, key(), QSizeF(width(), height()), [this](QPainter *on) { draw(on); });
+}
+
+QString GradientShape::key() const
+{
+    const auto point = [](QPointF at) { return QStringLiteral("%1,%2").arg(at.x()).arg(at.y()); };
+    const auto colors = [](const QVariantList &list) {
+        QStringList names;
+        for (const QVariant &color : list)
+            names.append(QString::number(color.value<QColor>().rgba64(), 16));
+        return names.join(u',');
+    };
+    QStringList stops;
+    for (const qreal stop : m_fillStops)
+        stops.append(QString::number(stop));
+    QStringList parts{QString::number(width()), QString::number(height()), QString::number(m_radius),
+                      QString::number(m_inset)};
+    parts << colors(m_fillColors) << stops.join(u',') << point(m_fillStart) << point(m_fillEnd)
+          << QString::number(int(m_radial));
+    parts << colors(m_strokeColors) << point(m_strokeStart) << point(m_strokeEnd) << QString::number(m_strokeWidth);
+    return parts.join(u'|');
+}
+
+void GradientShape::draw(QPainter *painter) const
 {
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(0, 0, width(), height()).adjusted(m_inset, m_inset, -m_inset, -m_inset);

@@ -64,6 +64,9 @@ Q_SIGNALS:
 
 private:
     void changed();
+    // Everything but the painter's scale that decides the drawing's pixels.
+    QString key() const;
+    void draw(QPainter *painter) const;
 
     qreal m_radius = 0;
     qreal m_inset = 0;

@@ -1,6 +1,7 @@
 #include "SoftShadow.h"
 
 #include "GradientShape.h"
+#include "KeptDrawings.h"
 
 #include <QImage>
 #include <QPainter>
@@ -130,6 +131,19 @@ void SoftShadow::paint(QPainter *painter)
 {
     if (m_color.alpha() == 0)
         return;
+    // The same shadows come back on every visit of a page and under rows alike; each is drawn in many layers.
+    static KeptDrawings kept(2 * 1024 * 1024);
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(width())
+                            .arg(height())
+                            .arg(m_color.rgba64(), 0, 16)
+                            .arg(m_radius)
+                            .arg(m_shapeRadius);
+    kept.paint(painter, key, QSizeF(width(), height()), [this](QPainter *on) { draw(on); });
+}
+
+void SoftShadow::draw(QPainter *painter) const
+{
     // Along a straight edge every layer is the same at each point, and inside the shape they are even: a large
     // shadow is drawn into a tile of its corners with one pixel between them, laid out with that pixel stretched
     // over the rest. The same pixels as filling every layer at full size, at a fraction of the cost, which a card

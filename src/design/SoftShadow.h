@@ -37,6 +37,7 @@ Q_SIGNALS:
 
 private:
     void follow(QQuickItem *parent);
+    void draw(QPainter *painter) const;
     void place();
 
     // The item whose size the shadow follows: the parent it was last given.

@@ -1,12 +1,11 @@
 #include "Symbol.h"
 
+#include "KeptDrawings.h"
 #include "SymbolCatalog.h"
 
-#include <QCache>
 #include <QFile>
 #include <QHash>
 #include <QImage>
-#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -41,39 +40,6 @@ void draw(QPainter *painter, const QString &name, const QColor &color, const QRe
     painter->setOpacity(painter->opacity() * color.alphaF());
     renderer.render(painter, bounds);
     painter->restore();
-}
-
-// The symbols already drawn, by everything that decides their pixels. A page shows the same symbols on every visit
-// and in many rows; reading the icon's drawing again each time was the costly part of showing one. Bounded by bytes.
-QImage drawnSymbol(const QString &name, const QColor &color, const QSizeF &size, const QRectF &square, qreal scale)
-{
-    static QMutex lock;
-    static QCache<QString, QImage> drawn(8 * 1024 * 1024);
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
-                            .arg(name)
-                            .arg(color.rgba(), 0, 16)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(square.x())
-                            .arg(square.y())
-                            .arg(square.width())
-                            .arg(scale);
-    {
-        const QMutexLocker locked(&lock);
-        if (const QImage *found = drawn.object(key))
-            return *found;
-    }
-    QImage image((size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.scale(scale, scale);
-        painter.setRenderHint(QPainter::Antialiasing);
-        draw(&painter, name, color, square);
-    }
-    const QMutexLocker locked(&lock);
-    drawn.insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes()));
-    return image;
 }
 
 } // namespace
@@ -122,25 +88,22 @@ bool Symbol::known() const
 
 void Symbol::paint(QPainter *painter)
 {
+    // The symbols already drawn: reading the icon's drawing again each time was the costly part of showing one.
+    static KeptDrawings kept(8 * 1024 * 1024);
     const qreal side = qMin(width(), height());
     const QRectF square((width() - side) / 2, (height() - side) / 2, side, side);
-    const QTransform device = painter->deviceTransform();
-    // A drawing kept from before, when the painter only scales evenly and moves by whole pixels (as the item's own
-    // picture does); otherwise drawn afresh.
-    if (device.type() <= QTransform::TxScale && device.m11() == device.m22() && device.m11() > 0 &&
-        device.dx() == std::round(device.dx()) && device.dy() == std::round(device.dy()) && painter->opacity() == 1 &&
-        painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
-        const QImage image = drawnSymbol(m_name, m_color, QSizeF(width(), height()), square, device.m11());
-        painter->save();
-        // Whatever the painter adds beyond its own transform stays: the image lands on whole device pixels.
-        const QTransform added = painter->worldTransform().inverted() * device;
-        painter->setWorldTransform(QTransform::fromTranslate(device.dx(), device.dy()) * added.inverted());
-        painter->drawImage(QPoint(0, 0), image);
-        painter->restore();
-        return;
-    }
-    painter->setRenderHint(QPainter::Antialiasing);
-    draw(painter, m_name, m_color, square);
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                            .arg(m_name)
+                            .arg(m_color.rgba(), 0, 16)
+                            .arg(width())
+                            .arg(height())
+                            .arg(square.x())
+                            .arg(square.y())
+                            .arg(square.width());
+    kept.paint(painter, key, QSizeF(width(), height()), [&](QPainter *on) {
+        on->setRenderHint(QPainter::Antialiasing);
+        draw(on, m_name, m_color, square);
+    });
 }
 
 QImage Symbol::render(const QString &name, const QColor &color, int pixels)

@@ -1,4 +1,6 @@
 #include "Symbol.h"
+
+#include "PaintedPicture.h"
 #include "SymbolCatalog.h"
 
 #include <QFile>
@@ -135,37 +137,6 @@ void TstSymbol::itemTakesItsSizeAndKnowsItsName()
     QVERIFY(!symbol.known());
 }
 
-namespace {
-
-// The item's own picture: its size in pixels at a scale, painted as the scene graph paints it.
-QImage painted(Symbol &symbol, qreal scale)
-{
-    QImage image(qRound(symbol.width() * scale), qRound(symbol.height() * scale), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    symbol.paint(&painter);
-    return image;
-}
-
-int largestDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)),
-                            qAbs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
-}
-
-} // namespace
-
 void TstSymbol::itemDrawsItsLookEveryTime_data()
 {
     QTest::addColumn<QString>("name");
@@ -179,8 +150,8 @@ void TstSymbol::itemDrawsItsLookEveryTime_data()
                                 << QColor(Qt::red) << 16 << 1.0;
     QTest::newRow("twice the pixels") << QStringLiteral("flame.fill") << QColor(200, 160, 60)
                                       << QStringLiteral("drop.fill") << QColor(40, 90, 200, 128) << 22 << 2.0;
-    QTest::newRow("a scale between") << QStringLiteral("checkmark") << QColor(10, 200, 30)
-                                     << QStringLiteral("eye") << QColor(10, 200, 31) << 22 << 1.5;
+    QTest::newRow("a scale between") << QStringLiteral("checkmark") << QColor(10, 200, 30) << QStringLiteral("eye")
+                                     << QColor(10, 200, 31) << 22 << 1.5;
 }
 
 void TstSymbol::itemDrawsItsLookEveryTime()
@@ -199,19 +170,19 @@ void TstSymbol::itemDrawsItsLookEveryTime()
     symbol.setHeight(side);
     symbol.setName(name);
     symbol.setColor(color);
-    const QImage first = painted(symbol, scale);
+    const QImage first = paintedPicture(symbol, scale);
     QVERIFY(largestDifference(first, Symbol::render(name, color, pixels)) <= 1);
     // Drawn again, as on the next visit of a page: the same pixels.
-    QCOMPARE(painted(symbol, scale), first);
+    QCOMPARE(paintedPicture(symbol, scale), first);
 
     // A new colour, a new name and a new size each show at once, never an earlier drawing.
     symbol.setColor(otherColor);
-    QVERIFY(largestDifference(painted(symbol, scale), Symbol::render(name, otherColor, pixels)) <= 1);
+    QVERIFY(largestDifference(paintedPicture(symbol, scale), Symbol::render(name, otherColor, pixels)) <= 1);
     symbol.setName(otherName);
-    QVERIFY(largestDifference(painted(symbol, scale), Symbol::render(otherName, otherColor, pixels)) <= 1);
+    QVERIFY(largestDifference(paintedPicture(symbol, scale), Symbol::render(otherName, otherColor, pixels)) <= 1);
     symbol.setWidth(side * 2);
     symbol.setHeight(side * 2);
-    QVERIFY(largestDifference(painted(symbol, scale), Symbol::render(otherName, otherColor, 2 * pixels)) <= 1);
+    QVERIFY(largestDifference(paintedPicture(symbol, scale), Symbol::render(otherName, otherColor, 2 * pixels)) <= 1);
 }
 
 QTEST_MAIN(TstSymbol)

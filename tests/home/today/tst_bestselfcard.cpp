@@ -2,6 +2,7 @@
 
 #include "BestSelfRig.h"
 #include "CardViews.h"
+#include "DayScore.h"
 #include "ViewSetting.h"
 
 #include "Appearance.h"
@@ -14,6 +15,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -363,6 +366,36 @@ private Q_SLOTS:
         rig.store.notePractice(u"prayer"_s);
         QVERIFY(!rig.model.stepList().contains(
             BestSelfCardModel::Step{u"practice"_s, u"Pray, breathe or do a reset"_s, 10}));
+    }
+
+    // Today's score and the usual one are read once and read again whenever what they stand on changes: the day
+    // records, the habits, or the calendar day as the clock passes midnight. Each step is checked against a fresh
+    // reading and to have moved, so a reading kept too long shows.
+    void theScoreFollowsItsSources()
+    {
+        BestSelfRig rig({{{1, withTasksDone(3)}, {2, withTasksDone(3)}, {3, withTasksDone(2)}}, {}, {}},
+                        DayFixture::localTime(2026, 3, 4, 23, 50));
+        const DayScore fresh(rig.store, &rig.habits);
+        const auto usualHelp = [&] {
+            const std::optional<int> usual = fresh.usual(rig.store.now());
+            return usual ? u"Your usual: %1"_s.arg(*usual) : QString();
+        };
+        const auto step = [&](const char *what, const std::function<void()> &change) {
+            const int before = rig.model.score();
+            const QString usualBefore = rig.model.usualHelp();
+            change();
+            QVERIFY2(rig.model.score() != before || rig.model.usualHelp() != usualBefore, what);
+            QCOMPARE(rig.model.score(), fresh.score(rig.store.now()));
+            QCOMPARE(rig.model.usualHelp(), usualHelp());
+        };
+        QCOMPARE(rig.model.score(), fresh.score(rig.store.now()));
+        QCOMPARE(rig.model.usualHelp(), usualHelp());
+        step("a task done", [&] {
+            rig.store.setTask(0, u"Call Ana"_s);
+            rig.store.toggleTask(0);
+        });
+        step("a habit due", [&] { rig.addHabits(1, 0); });
+        step("past midnight", [&] { rig.day.clock.advance(std::chrono::minutes(20)); });
     }
 
     void renders_data()

@@ -6,7 +6,8 @@ import VellmoraQuibra.Language
 import VellmoraQuibra.Home.Today
 
 // Above the Today page's widget area: "Your day" with the menu that starts customising, or, while customising, what
-// can be done with "Reset" and "Done".
+// can be done with "Reset" and "Done". The menu is made when it is first opened: the page comes on screen without
+// paying for a menu most visits never open.
 Item {
     id: root
 
@@ -53,7 +54,10 @@ Item {
         ToolTip.visible: hovered
         ToolTip.delay: 500
         ToolTip.text: Texts.tr("Customize Today")
-        onClicked: menu.popup(menuButton, 0, menuButton.height)
+        onClicked: {
+            menu.active = true
+            menu.item.popup(menuButton, 0, menuButton.height)
+        }
         contentItem: Item {}
         background: Symbol {
             name: "ellipsis.circle"
@@ -61,12 +65,15 @@ Item {
             color: Calm.label(2, Appearance.dark)
         }
 
-        FittingMenu {
+        Loader {
             id: menu
-            FittingMenuItem {
-                objectName: "customizeItem"
-                text: root.board.menuLabel
-                onTriggered: root.board.editing = true
+            active: false
+            sourceComponent: FittingMenu {
+                FittingMenuItem {
+                    objectName: "customizeItem"
+                    text: root.board.menuLabel
+                    onTriggered: root.board.editing = true
+                }
             }
         }
     }

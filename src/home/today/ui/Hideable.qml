@@ -21,9 +21,9 @@ Item {
     readonly property bool present: hideable.present
 
     // The band the button takes while customising: the button with 8 points on every side.
-    readonly property real buttonBand: hideable.editing ? toggle.implicitHeight + 16 : 0
+    readonly property real buttonBand: chrome.item ? chrome.item.button.implicitHeight + 16 : 0
     // The width the button needs while customising, with its 8 points on each side.
-    readonly property real buttonWidth: hideable.editing ? toggle.implicitWidth + 16 : 0
+    readonly property real buttonWidth: chrome.item ? chrome.item.button.implicitWidth + 16 : 0
 
     objectName: "hideable-" + root.part
     visible: hideable.present
@@ -55,23 +55,31 @@ Item {
         onHide: hideable.toggle()
     }
 
-    DashedFrame {
+    // The customising chrome is made only while customising: outside it a part pays nothing for its frame and button.
+    Loader {
+        id: chrome
         anchors.fill: parent
-        visible: hideable.editing
-        radius: 18
-        color: Qt.alpha(Appearance.gold, hideable.lineOpacity)
-    }
-    SecondaryButtonStyle {
-        id: toggle
-        objectName: "hideableToggle-" + root.part
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: 8
-        visible: hideable.editing
-        text: hideable.buttonLabel
-        ToolTip.visible: hovered
-        ToolTip.delay: 500
-        ToolTip.text: hideable.buttonTip
-        onClicked: hideable.toggle()
+        active: hideable.editing
+        sourceComponent: Item {
+            readonly property Item button: toggle
+
+            DashedFrame {
+                anchors.fill: parent
+                radius: 18
+                color: Qt.alpha(Appearance.gold, hideable.lineOpacity)
+            }
+            SecondaryButtonStyle {
+                id: toggle
+                objectName: "hideableToggle-" + root.part
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: 8
+                text: hideable.buttonLabel
+                ToolTip.visible: hovered
+                ToolTip.delay: 500
+                ToolTip.text: hideable.buttonTip
+                onClicked: hideable.toggle()
+            }
+        }
     }
 }
