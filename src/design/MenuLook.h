@@ -20,6 +20,8 @@ class MenuLook : public QObject
     Q_PROPERTY(qreal rowHorizontalPadding READ rowHorizontalPadding CONSTANT)
     Q_PROPERTY(qreal rowVerticalPadding READ rowVerticalPadding CONSTANT)
     Q_PROPERTY(qreal minimumWidth READ minimumWidth CONSTANT)
+    Q_PROPERTY(qreal barPadding READ barPadding CONSTANT)
+    Q_PROPERTY(qreal barSpacing READ barSpacing CONSTANT)
 
 public:
     using QObject::QObject;
@@ -34,6 +36,10 @@ public:
     static constexpr qreal rowVerticalPadding() { return 6; }
     // A menu of short entries is never narrower than this.
     static constexpr qreal minimumWidth() { return 200; }
+    // A menu bar: the card colour and the separator's hairline under it; its titles are drawn as a menu's rows are
+    // (text, highlight wash, row padding and radius), with this much room around them and between them.
+    static constexpr qreal barPadding() { return 3; }
+    static constexpr qreal barSpacing() { return 2; }
 
     // The card: the appearance's card colour, opaque, so nothing under the menu shows through its text.
     Q_INVOKABLE static QColor fill(bool dark);

@@ -21,6 +21,8 @@
 #include "LiveIsland.h"
 #include "MainMenuModel.h"
 #include "MemoryDefaults.h"
+#include "MenuLook.h"
+#include "Font.h"
 #include "NavFormat.h"
 #include "Navigation.h"
 #include "Page.h"
@@ -208,16 +210,19 @@ private Q_SLOTS:
     }
 
     // The menu bar speaks the interface language, shows each item's shortcut with that language's key names,
-    // and marks no title once its menu is closed with Esc.
+    // and marks no title once its menu is closed with Esc. It draws in the app's look, dark or light as its window:
+    // the strip in the menus' card colour, its titles at the user's text size and none of them cut, the open menu's
+    // title gold on its wash; it follows a change of the text size. A picture of each is kept beside the test.
     void menuBarInTheInterfaceLanguage_data()
     {
         QTest::addColumn<QString>("appearance");
-        QTest::newRow("dark") << u"dark"_s;
-        QTest::newRow("light") << u"light"_s;
+        QTest::newRow("dark, larger text") << u"dark"_s;
+        QTest::newRow("light, larger text") << u"light"_s;
     }
     void menuBarInTheInterfaceLanguage()
     {
         QFETCH(QString, appearance);
+        const bool dark = appearance == u"dark"_s;
         MemoryDefaults language;
         AppLanguage::setChoice(language, u"de"_s);
         AppLanguage::loadInterface(language);
@@ -227,6 +232,7 @@ private Q_SLOTS:
             AppLanguage::loadInterface(defaults);
         });
         Rig rig;
+        rig.design.textSize().choose(TextSize::Larger);
         rig.model.setAppearance(appearance);
         rig.model.setOnboarded(true);
         rig.controller.show();
@@ -236,6 +242,8 @@ private Q_SLOTS:
         QTRY_COMPARE((titles = window->findChildren<QQuickItem *>(u"menuBarItem"_s)).size(), 5);
         std::sort(titles.begin(), titles.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
         QCOMPARE(titles.at(1)->property("text").toString(), u"Bearbeiten"_s);
+        auto *bar = window->findChild<QQuickItem *>(u"mainMenuBar"_s);
+        QVERIFY(bar);
 
         QTest::mouseClick(window, Qt::LeftButton, {}, titles.first()->mapToScene(QPointF(10, 8)).toPoint());
         QTRY_VERIFY(titles.first()->property("marked").toBool());
@@ -253,13 +261,44 @@ private Q_SLOTS:
         QVERIFY(image.save(
             QDir(QCoreApplication::applicationDirPath()).filePath(u"homewindow-%1-menu-de.png"_s.arg(appearance))));
 
+        // The strip beyond the last title is the menus' card colour, not the stock one.
+        const qreal scale = image.width() / qreal(window->width());
+        const QPointF strip = bar->mapToScene(QPointF(bar->width() - 12, bar->height() / 2));
+        const QColor drawn = image.pixelColor((strip * scale).toPoint());
+        const QColor card = MenuLook::fill(dark);
+        QVERIFY2(std::abs(drawn.red() - card.red()) <= 3 && std::abs(drawn.green() - card.green()) <= 3 &&
+                     std::abs(drawn.blue() - card.blue()) <= 3,
+                 qPrintable(drawn.name() + u" drawn, "_s + card.name()));
+        // Every title at the user's size, whole, inside the strip; the open menu's title in the highlighted ink.
+        const auto titleFits = [&](QQuickItem *title, const QFont &expected) {
+            const auto *text = title->property("contentItem").value<QQuickItem *>();
+            const QRectF box = title->mapRectToItem(bar, QRectF(0, 0, title->width(), title->height()));
+            return Font::pixels(title->property("font").value<QFont>()) == Font::pixels(expected) &&
+                   text->implicitWidth() <= text->width() + 0.5 && text->implicitHeight() <= text->height() + 0.5 &&
+                   box.right() <= bar->width() && box.top() >= 0 && box.bottom() <= bar->height();
+        };
+        for (QQuickItem *title : std::as_const(titles))
+            QVERIFY2(titleFits(title, rig.design.font().sans(MenuLook::fontSize())),
+                     qPrintable(title->property("text").toString()));
+        const auto ink = [](QQuickItem *title) {
+            return title->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>().rgba();
+        };
+        QCOMPARE(ink(titles.first()), MenuLook::text(true, true, dark).rgba());
+
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!titles.first()->property("marked").toBool());
+        QCOMPARE(ink(titles.first()), MenuLook::text(true, false, dark).rgba());
+
+        // The bar lives on through a change of the text size; its titles take the new size and still fit.
+        const qreal larger = Font::pixels(titles.first()->property("font").value<QFont>());
+        rig.design.textSize().choose(TextSize::Standard);
+        const QFont standard = rig.design.font().sans(MenuLook::fontSize());
+        QVERIFY(Font::pixels(standard) < larger);
+        for (QQuickItem *title : std::as_const(titles))
+            QTRY_VERIFY2(titleFits(title, standard), qPrintable(title->property("text").toString()));
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
-    // Showing the window again (the Settings command, the tray, a notification) keeps a maximised window maximised
-    // and brings a minimised one back as it was.
     void showingAgainKeepsTheWindowsSize_data()
     {
         QTest::addColumn<Qt::WindowStates>("before");

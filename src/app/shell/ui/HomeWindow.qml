@@ -28,29 +28,12 @@ ApplicationWindow {
     title: "Ostrelle OS"
     color: Appearance.ink
 
-    menuBar: MenuBar {
+    menuBar: FittingMenuBar {
         id: bar
         objectName: "mainMenuBar"
 
-        // A title is marked while its menu is open or the pointer is on it; the bar's own mark stays on after
-        // a menu is closed with Esc.
-        delegate: MenuBarItem {
-            id: barItem
+        delegate: FittingMenuBarItem {
             objectName: "menuBarItem"
-            readonly property bool marked: down || hovered || (menu !== null && menu.visible)
-            contentItem: Text {
-                text: barItem.text
-                font: barItem.font
-                color: barItem.marked ? barItem.palette.highlightedText : barItem.palette.buttonText
-                verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: Text.AlignLeft
-            }
-            background: Rectangle {
-                implicitWidth: 20
-                implicitHeight: 20
-                color: barItem.palette.highlight
-                visible: barItem.marked
-            }
         }
 
         Instantiator {
