@@ -6,6 +6,7 @@
 #include "FakeInterfaceSoundPreference.h"
 #include "MediaClipPlayer.h"
 #include "MemoryDefaults.h"
+#include "SoundOutput.h"
 #include "Sounds.h"
 #include "RequestAuthoriser.h"
 #include "Speaker.h"
@@ -377,6 +378,60 @@ private Q_SLOTS:
         SETTLE_BACKEND();
         QCOMPARE(finished.size(), 0);
         QCOMPARE(failed.size(), 1);
+    }
+
+    // Clips of several players play at once through one output, each to its end, and the output then stops
+    // writing and pauses its sink.
+    void clipsOfSeveralPlayersShareOneOutput()
+    {
+        REQUIRE_OUTPUT();
+        SoundOutput output;
+        MediaClipPlayer speech(output);
+        MediaClipPlayer sound(output);
+        QSignalSpy speechEnds(&speech, &ClipPlayer::finished);
+        QSignalSpy soundEnds(&sound, &ClipPlayer::finished);
+        QSignalSpy failed(&speech, &ClipPlayer::failed);
+        QSignalSpy soundFailed(&sound, &ClipPlayer::failed);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(speech.play(m_mp3));
+        QVERIFY(sound.play(m_wav));
+        QVERIFY(!output.idle());
+        QTRY_VERIFY_WITH_TIMEOUT(speechEnds.size() + failed.size() > 0 && soundEnds.size() + soundFailed.size() > 0,
+                                 kClipBound);
+        QCOMPARE(failed.size() + soundFailed.size(), 0);
+        QCOMPARE(speechEnds.size(), 1);
+        QCOMPARE(soundEnds.size(), 1);
+        QVERIFY2(elapsed.elapsed() >= 450, "the end came before the 0.5 s clip could have played");
+        QTRY_VERIFY_WITH_TIMEOUT(output.idle(), kClipBound);
+    }
+
+    // Players made and destroyed while their clips are being heard, and clips stopped as soon as they are asked
+    // for, leave the one output they share working: the next clip on it plays to its end.
+    void playersComeAndGoOnOneOutput()
+    {
+        REQUIRE_OUTPUT();
+        using namespace std::chrono_literals;
+        SoundOutput output;
+        for (int round = 0; round < 6; ++round) {
+            auto player = std::make_unique<MediaClipPlayer>(output);
+            QSignalSpy advanced(player.get(), &MediaClipPlayer::advanced);
+            QVERIFY(player->play(silence(1s)));
+            QTRY_VERIFY_WITH_TIMEOUT(!advanced.isEmpty(), kClipBound);
+            MediaClipPlayer passing(output);
+            QVERIFY(passing.play(round % 2 ? m_mp3 : m_wav));
+            passing.stop();
+            QVERIFY(passing.play(m_wav));
+            player.reset(); // mid-clip, with the other still in the mix
+        }
+        MediaClipPlayer last(output);
+        QSignalSpy finished(&last, &ClipPlayer::finished);
+        QSignalSpy failed(&last, &ClipPlayer::failed);
+        QVERIFY(last.play(m_wav));
+        QTRY_VERIFY_WITH_TIMEOUT(finished.size() + failed.size() > 0, kClipBound);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(finished.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(output.idle(), kClipBound);
     }
 
     void withoutAnOutputDeviceAClipIsRefused()
