@@ -27,13 +27,19 @@ SoundOutput::SoundOutput(QObject *parent)
     connect(&m_pump, &QTimer::timeout, this, &SoundOutput::pump);
 }
 
+// The stream is paused before it is stopped: stopping asks PulseAudio to drain it, and Qt 6.4's sink hears of a
+// drain or an underflow on PulseAudio's thread, which may come after the sink is gone. A paused stream neither
+// runs dry nor drains, and disconnecting it cancels the drain unanswered.
 SoundOutput::~SoundOutput()
 {
     m_pump.stop();
+    m_device = nullptr;
     if (!m_sink)
         return;
     m_sink->disconnect(this);
+    m_sink->suspend();
     m_sink->stop();
+    m_sink.reset();
 }
 
 bool SoundOutput::available()
@@ -116,15 +122,11 @@ void SoundOutput::pump()
     const qint64 heardFrames = ClipAudio::outputFormat().framesForDuration(m_sink->processedUSecs());
     write(heardFrames);
     if (m_clips.empty()) {
-        // Once what was written has been heard (or had the time to be), the sink pauses until the next clip.
-        if (heardFrames >= m_written || ++m_idlePumps > 2 * leadMs / pumpMs) {
-            m_idlePumps = 0;
-            m_pump.stop();
-            m_sink->suspend();
-        }
+        // Paused before it runs dry (see the destructor); the silence written ahead is heard before the next clip.
+        m_pump.stop();
+        m_sink->suspend();
         return;
     }
-    m_idlePumps = 0;
     hear(heardFrames);
 }
 

@@ -13,8 +13,9 @@ class QIODevice;
 // The app's one way to the default audio device: a single QAudioSink, made on the first clip and kept until the
 // output goes, into which the clips being played are mixed. The sink is written from this thread's event loop a
 // little ahead of what has been heard, and paused once every clip has been heard, so nothing runs while nothing
-// plays. Sinks made and destroyed per clip, inside the media backend's own threads, crashed PulseAudio's client
-// now and then while its thread still called back.
+// plays. Sinks made and stopped per clip, inside the media backend's own threads, crashed now and then: Qt 6.4's
+// PulseAudio sink is told of its stream's drain or underflow on PulseAudio's thread, and was seen told so after it
+// had been deleted.
 class SoundOutput : public QObject
 {
     Q_OBJECT
@@ -36,7 +37,7 @@ public:
     bool idle() const { return !m_pump.isActive(); }
 
     // How far ahead of what has been heard the sink is written.
-    static constexpr int leadMs = 200;
+    static constexpr int leadMs = 150;
     // How often the sink is written and what has been heard looked at, while anything plays.
     static constexpr int pumpMs = 25;
 
@@ -71,6 +72,5 @@ private:
     QByteArray m_unwritten;        // mixed bytes the sink did not take yet
     std::vector<Clip> m_clips;
     quint64 m_lastId = 0;
-    int m_idlePumps = 0; // pumps since the last clip left the mix
     QTimer m_pump;
 };
