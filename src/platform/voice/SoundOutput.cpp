@@ -4,6 +4,7 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QMediaDevices>
 
 #include <algorithm>
@@ -27,9 +28,10 @@ SoundOutput::SoundOutput(QObject *parent)
     connect(&m_pump, &QTimer::timeout, this, &SoundOutput::pump);
 }
 
-// The stream is paused before it is stopped: stopping asks PulseAudio to drain it, and Qt 6.4's sink hears of a
-// drain or an underflow on PulseAudio's thread, which may come after the sink is gone. A paused stream neither
-// runs dry nor drains, and disconnecting it cancels the drain unanswered.
+// Qt 6.4's PulseAudio sink asks PulseAudio to drain its stream whenever the stream runs dry, and hears of the
+// drain on PulseAudio's thread; PulseAudio answers a drain still pending when the stream goes, which may be after
+// the sink has been deleted (the clip test crashed so). The stopped sink is therefore kept by the application,
+// which deletes it at its end; within the run a single output makes a single sink.
 SoundOutput::~SoundOutput()
 {
     m_pump.stop();
@@ -39,7 +41,8 @@ SoundOutput::~SoundOutput()
     m_sink->disconnect(this);
     m_sink->suspend();
     m_sink->stop();
-    m_sink.reset();
+    if (QCoreApplication *application = QCoreApplication::instance())
+        m_sink.release()->setParent(application);
 }
 
 bool SoundOutput::available()
@@ -122,7 +125,7 @@ void SoundOutput::pump()
     const qint64 heardFrames = ClipAudio::outputFormat().framesForDuration(m_sink->processedUSecs());
     write(heardFrames);
     if (m_clips.empty()) {
-        // Paused before it runs dry (see the destructor); the silence written ahead is heard before the next clip.
+        // Paused before it runs dry; the silence written ahead is heard before the next clip.
         m_pump.stop();
         m_sink->suspend();
         return;

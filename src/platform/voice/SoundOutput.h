@@ -13,9 +13,8 @@ class QIODevice;
 // The app's one way to the default audio device: a single QAudioSink, made on the first clip and kept until the
 // output goes, into which the clips being played are mixed. The sink is written from this thread's event loop a
 // little ahead of what has been heard, and paused once every clip has been heard, so nothing runs while nothing
-// plays. Sinks made and stopped per clip, inside the media backend's own threads, crashed now and then: Qt 6.4's
-// PulseAudio sink is told of its stream's drain or underflow on PulseAudio's thread, and was seen told so after it
-// had been deleted.
+// plays. Sinks made and deleted per clip, inside the media backend's own threads, crashed now and then: Qt 6.4's
+// PulseAudio sink hears of its stream on PulseAudio's thread, and was seen to hear of it after it had been deleted.
 class SoundOutput : public QObject
 {
     Q_OBJECT
