@@ -217,6 +217,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_home = std::make_unique<TempHome>();
+        // One output for every player, as the application has.
+        m_output = std::make_unique<SoundOutput>();
         m_wav = fixture(QStringLiteral("clip.wav"));
         m_mp3 = fixture(QStringLiteral("clip.mp3"));
         QVERIFY(!m_wav.isEmpty());
@@ -236,7 +238,7 @@ private Q_SLOTS:
     {
         REQUIRE_OUTPUT();
         QFETCH(QString, clip);
-        MediaClipPlayer player;
+        MediaClipPlayer player(*m_output);
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QElapsedTimer elapsed;
@@ -258,8 +260,8 @@ private Q_SLOTS:
         MemoryDefaults defaults;
         FakeInterfaceSoundPreference desktop;
         QList<MediaClipPlayer *> made;
-        Sounds sounds(defaults, desktop, [&made]() -> std::unique_ptr<ClipPlayer> {
-            auto player = std::make_unique<MediaClipPlayer>();
+        Sounds sounds(defaults, desktop, [this, &made]() -> std::unique_ptr<ClipPlayer> {
+            auto player = std::make_unique<MediaClipPlayer>(*m_output);
             made.append(player.get());
             return player;
         });
@@ -278,7 +280,7 @@ private Q_SLOTS:
     void playsTheNextClipFromTheEndOfTheLast()
     {
         REQUIRE_OUTPUT();
-        MediaClipPlayer player;
+        MediaClipPlayer player(*m_output);
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         connect(&player, &ClipPlayer::finished, this, [&] {
@@ -301,7 +303,7 @@ private Q_SLOTS:
     {
         REQUIRE_OUTPUT();
         QFETCH(QByteArray, bytes);
-        MediaClipPlayer player;
+        MediaClipPlayer player(*m_output);
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QVERIFY(player.play(bytes));
@@ -321,7 +323,7 @@ private Q_SLOTS:
     void aStoppedClipEndsSilently()
     {
         REQUIRE_OUTPUT();
-        MediaClipPlayer player;
+        MediaClipPlayer player(*m_output);
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QSignalSpy advanced(&player, &MediaClipPlayer::advanced);
@@ -342,7 +344,7 @@ private Q_SLOTS:
     {
         REQUIRE_OUTPUT();
         FakeClock clock;
-        MediaClipPlayer player(clock);
+        MediaClipPlayer player(*m_output, clock);
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QVERIFY(player.play(m_wav));
@@ -362,7 +364,7 @@ private Q_SLOTS:
         REQUIRE_OUTPUT();
         using namespace std::chrono_literals;
         FakeClock clock;
-        MediaClipPlayer player(clock);
+        MediaClipPlayer player(*m_output, clock);
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QSignalSpy advanced(&player, &MediaClipPlayer::advanced);
@@ -438,7 +440,7 @@ private Q_SLOTS:
     {
         if (m_hasOutput)
             QSKIP("an audio output exists in this run");
-        MediaClipPlayer player;
+        MediaClipPlayer player(*m_output);
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QVERIFY(!player.play(m_wav));
@@ -464,7 +466,7 @@ private Q_SLOTS:
         server.on("POST", kPath, FakeHttpServer::Reply::text(200, clip, "audio/mpeg"));
         QNetworkAccessManager network;
         Speaker::Outputs outputs;
-        outputs.player = std::make_unique<MediaClipPlayer>();
+        outputs.player = std::make_unique<MediaClipPlayer>(*m_output);
         outputs.voice = std::make_unique<FakeSystemVoice>();
         outputs.reachability = std::make_unique<FakeNetworkReachability>();
         SystemClock clock;
@@ -544,7 +546,7 @@ private:
         }
         // A sentinel clip the backend is too slow to start is given up by the player's own watchdog: that end, too,
         // comes after anything the backend had queued before it, so either end counts.
-        MediaClipPlayer sentinel;
+        MediaClipPlayer sentinel(*m_output);
         int ends = 0;
         const auto next = [&] {
             if (++ends == 1)
@@ -566,6 +568,7 @@ private:
     }
 
     std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<SoundOutput> m_output;
     QByteArray m_wav;
     QByteArray m_mp3;
     bool m_hasOutput = false;
