@@ -172,7 +172,13 @@ void SoundOutput::write(qint64 heardFrames)
         if (!m_unwritten.isEmpty())
             return;
     }
-    const qint64 wanted = heardFrames + ClipAudio::outputFormat().framesForDuration(leadMs * 1000) - m_written;
+    // PulseAudio starts (and restarts after running dry) a stream only once it holds the sink's whole buffer: less
+    // ahead than that, and nothing would ever be heard.
+    const QAudioFormat format = ClipAudio::outputFormat();
+    const qint64 lead =
+        std::max(format.framesForDuration(leadMs * 1000),
+                 format.framesForBytes(qint32(m_sink->bufferSize())) + format.framesForDuration(2 * pumpMs * 1000));
+    const qint64 wanted = heardFrames + lead - m_written;
     if (wanted <= 0 || m_clips.empty())
         return;
     QByteArray block(wanted * frameBytes, '\0');

@@ -35,7 +35,8 @@ public:
     // Nothing is being played or written: the sink is paused (or not made yet) and no timer runs.
     bool idle() const { return !m_pump.isActive(); }
 
-    // How far ahead of what has been heard the sink is written.
+    // How far ahead of what has been heard the sink is written, at the least: never less than its buffer and two
+    // pumps.
     static constexpr int leadMs = 150;
     // How often the sink is written and what has been heard looked at, while anything plays.
     static constexpr int pumpMs = 25;
