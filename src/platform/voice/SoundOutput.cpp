@@ -96,8 +96,8 @@ bool SoundOutput::ensureRunning()
             },
             Qt::QueuedConnection);
     }
-    switch (m_sink->state()) {
-    case QAudio::StoppedState:
+    if (m_sink->state() == QAudio::StoppedState) {
+        m_paused = false;
         m_written = 0;
         m_unwritten.clear();
         m_device = m_sink->start();
@@ -106,12 +106,14 @@ bool SoundOutput::ensureRunning()
             return false;
         }
         return true;
-    case QAudio::SuspendedState:
+    }
+    if (std::exchange(m_paused, false)) {
+        // The sink's state is not to be trusted here: PulseAudio's thread may report an underflow or a drain that
+        // happened before the pause after it, moving a paused sink on to Idle, and resume() wakes only a sink whose
+        // state says it is paused. Pausing it again first makes the wake-up take.
+        if (m_sink->state() != QAudio::SuspendedState)
+            m_sink->suspend();
         m_sink->resume();
-        return true;
-    case QAudio::ActiveState:
-    case QAudio::IdleState:
-        return true;
     }
     return true;
 }
@@ -128,6 +130,7 @@ void SoundOutput::pump()
         // Paused before it runs dry; the silence written ahead is heard before the next clip.
         m_pump.stop();
         m_sink->suspend();
+        m_paused = true;
         return;
     }
     hear(heardFrames);

@@ -72,5 +72,6 @@ private:
     QByteArray m_unwritten;        // mixed bytes the sink did not take yet
     std::vector<Clip> m_clips;
     quint64 m_lastId = 0;
+    bool m_paused = false; // the sink was paused here once every clip had been heard
     QTimer m_pump;
 };
