@@ -260,7 +260,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_relaunch({m_lock, [this] { return m_delegate.systemIsQuitting(); }, [this] { m_today.flush(); },
                   &Relaunch::startThisProgram, instance, [this] { m_delegate.willTerminate(); },
                   [] { QCoreApplication::exit(0); }, m_alerts})
-    , m_sounds(m_defaults, m_soundPreference, [] { return std::make_unique<MediaClipPlayer>(); })
+    , m_sounds(m_defaults, m_soundPreference, [this] { return std::make_unique<MediaClipPlayer>(m_soundOutput); })
     , m_settingsPage({m_model, m_defaults, m_rhythm, m_notifications, m_deviceAuth, m_desktopSettings,
                       m_calendarPermission, m_calendarScheduler,
                       m_keys->isAvailable() ? QString() : m_keys->unavailableReason(),

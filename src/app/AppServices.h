@@ -158,6 +158,7 @@
 #include "DaySettings.h"
 #include "DesktopSettings.h"
 #include "MediaClipPlayer.h"
+#include "SoundOutput.h"
 #include "NotificationSettingsModel.h"
 #include "YouStore.h"
 #include "DharmaStore.h"
@@ -296,6 +297,8 @@ private:
     TextReader m_textReader;
     bool m_toldUnsaved = false;
     QNetworkAccessManager m_network;
+    // The one audio output every clip player plays through: the speaker's and the interface sounds'.
+    SoundOutput m_soundOutput;
     std::unique_ptr<GlobalKeys> m_keys;
     AppModel m_model;
 

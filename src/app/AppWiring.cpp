@@ -117,6 +117,7 @@ std::unique_ptr<Speaker> AppServices::makeSpeaker()
 {
     const QUrl server = Servers::production();
     Speaker::Outputs outputs;
+    outputs.player = std::make_unique<MediaClipPlayer>(m_soundOutput);
     outputs.voiceId = [this] { return m_vellmoras.currentVoice(); };
     outputs.persona = [this]() -> std::optional<QString> {
         if (const auto persona = m_vellmoras.persona())

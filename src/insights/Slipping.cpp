@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -29,12 +30,28 @@ template <typename... Arguments> Headline headline(const char *key, const Argume
     return {trf(format, arguments...), Format::printf(format, QList<Format::Argument>{Format::Argument(arguments)...})};
 }
 
-// The item with its headline in both forms.
-Item withHeadline(Item item, const Headline &what)
+// What an item says besides its headline.
+struct Body
 {
-    item.what = what.shown;
-    item.whatInEnglish = what.english;
-    return item;
+    QString id;
+    QString why;
+    QString fix;
+    QStringList words;
+    std::optional<Page::Id> page;
+    QStringList facts;
+};
+
+// The item with its headline in both forms.
+Item withHeadline(Body body, const Headline &what)
+{
+    return Item{.id = std::move(body.id),
+                .what = what.shown,
+                .why = std::move(body.why),
+                .fix = std::move(body.fix),
+                .words = std::move(body.words),
+                .page = body.page,
+                .facts = std::move(body.facts),
+                .whatInEnglish = what.english};
 }
 
 // The record of the day `back` local days before now, when there is one.
@@ -58,8 +75,7 @@ std::optional<Item> overduePromise(const Inputs &inputs)
         return std::nullopt;
     const QString when = RelativeAge::text(overdue->due, inputs.now, inputs.localeName);
     return withHeadline(
-        Item{u"commit"_s,
-             {},
+        Body{u"commit"_s,
              trf("It was due %@. Promises you keep to yourself are how trust in yourself is built.", when),
              tr("Do the smallest piece of it today, or set an honest new date."),
              {u"promise"_s, u"word"_s, u"keep"_s},
@@ -75,8 +91,7 @@ std::optional<Item> openStreak(const Inputs &inputs, int hour)
     if (streak.days < 1 || streak.keptToday || hour < 18)
         return std::nullopt;
     return withHeadline(
-        Item{u"streak"_s,
-             {},
+        Body{u"streak"_s,
              tr("Showing up is the habit; everything else rides on it."),
              tr("One minute of breathing keeps it."),
              {u"habit"_s, u"day"_s, u"begin"_s},
@@ -96,8 +111,7 @@ std::optional<Item> missedCheckins(const Inputs &inputs)
     if (missed < 2)
         return std::nullopt;
     return withHeadline(
-        Item{u"checkin"_s,
-             {},
+        Body{u"checkin"_s,
              trf("%lld of the last 3 days without an Ridid read. What you don't look at drifts.", qint64(missed)),
              tr("Rate Ridid now. It takes thirty seconds."),
              {u"know thyself"_s, u"attention"_s, u"look"_s},
@@ -124,8 +138,7 @@ std::optional<Item> openTasks(const Inputs &inputs, int hour)
     const QString smallest = *std::min_element(open.cbegin(), open.cend(),
                                                [](const QString &a, const QString &b) { return a.size() < b.size(); });
     const qint64 count = open.size();
-    return withHeadline(Item{u"tasks"_s,
-                             {},
+    return withHeadline(Body{u"tasks"_s,
                              tr("The day is turning. Unfinished things follow you into tomorrow."),
                              trf("Start the smallest: %@. Two minutes.", smallest),
                              {u"begin"_s, u"start"_s, u"now"_s},
@@ -152,8 +165,7 @@ std::optional<Item> stalledGoal(const Inputs &inputs)
                           .arg(qint64(std::trunc(goal.shownProgress() * 100)))};
     if (!goal.why.isEmpty())
         facts.append(u"Why: "_s + goal.why + u"."_s);
-    return withHeadline(Item{u"goal"_s,
-                             {},
+    return withHeadline(Body{u"goal"_s,
                              goal.why.isEmpty() ? tr("A goal with no motion becomes a wish.")
                                                 : trf("You said it matters because %@.", Text::lowerFirst(goal.why)),
                              hasSteps ? trf("Do one step: %@.", goal.steps->constFirst().title)
@@ -173,8 +185,7 @@ std::optional<Item> distraction(const Inputs &inputs)
     }
     if (pulls < 5)
         return std::nullopt;
-    return withHeadline(Item{u"pull"_s,
-                             {},
+    return withHeadline(Body{u"pull"_s,
                              tr("Each pull costs focus, even when you win it."),
                              tr("Lock your blocks for an hour and put the phone in another room."),
                              {u"desire"_s, u"discipline"_s, u"mind"_s},
@@ -191,8 +202,7 @@ std::optional<Item> noJournal(const Inputs &inputs)
             (!day->am.isEmpty() || !day->pm.isEmpty() || anyWritten(day->amAnswers) || anyWritten(day->pmAnswers)))
             return std::nullopt;
     }
-    return withHeadline(Item{u"journal"_s,
-                             {},
+    return withHeadline(Body{u"journal"_s,
                              tr("Without reflection, days repeat instead of build."),
                              tr("Write one honest line tonight."),
                              {u"reflect"_s, u"examine"_s, u"unexamined"_s},
@@ -220,8 +230,7 @@ std::optional<Item> lowAuthenticityRatings(const Inputs &inputs)
     for (int rating : ratings)
         written.append(QString::number(rating));
     // "%.1f" always with a dot, whatever the locale.
-    return withHeadline(Item{u"auth"_s,
-                             {},
+    return withHeadline(Body{u"auth"_s,
                              trf("Authenticity has averaged %@ of 5.", QString::asprintf("%.1f", mean)),
                              tr("Name one place you're acting against yourself, and talk it through."),
                              {u"true"_s, u"yourself"_s, u"authentic"_s},

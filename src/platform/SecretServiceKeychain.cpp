@@ -9,7 +9,25 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <memory>
+
 namespace {
+
+// A job stays until the coroutine waiting for it has read it, and goes from the event loop then. QCoro wakes a
+// signal's waiter through a queued call in the sender's own context; a job that deleted itself on finishing (the
+// library's auto-delete) could go first whenever deferred deletions were delivered before that call, and took the
+// wake-up with it: the read or write never ended, and with it the vault's load or save.
+struct DeleteLater
+{
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+template <typename Job> std::unique_ptr<Job, DeleteLater> keptJob(const QString &service)
+{
+    std::unique_ptr<Job, DeleteLater> job(new Job(service));
+    job->setAutoDelete(false);
+    return job;
+}
 
 // Whether the default collection is locked: a locked collection hides its items, so "not found" is no answer then.
 QCoro::Task<bool> defaultCollectionLocked()
@@ -27,11 +45,10 @@ QCoro::Task<bool> defaultCollectionLocked()
 
 QCoro::Task<Keychain::ReadResult> SecretServiceKeychain::read(QString service, QString account)
 {
-    auto *job = new QKeychain::ReadPasswordJob(service);
-    job->setAutoDelete(true);
+    const auto job = keptJob<QKeychain::ReadPasswordJob>(service);
     job->setKey(account);
     job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
+    co_await qCoro(job.get(), &QKeychain::Job::finished);
     if (job->error() == QKeychain::NoError)
         co_return ReadResult{job->textData(), std::nullopt};
     const QString error = job->errorString();
@@ -44,12 +61,11 @@ QCoro::Task<Keychain::ReadResult> SecretServiceKeychain::read(QString service, Q
 
 QCoro::Task<std::optional<QString>> SecretServiceKeychain::write(QString service, QString account, QString secret)
 {
-    auto *job = new QKeychain::WritePasswordJob(service);
-    job->setAutoDelete(true);
+    const auto job = keptJob<QKeychain::WritePasswordJob>(service);
     job->setKey(account);
     job->setTextData(secret);
     job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
+    co_await qCoro(job.get(), &QKeychain::Job::finished);
     if (job->error() == QKeychain::NoError)
         co_return std::nullopt;
     co_return job->errorString();
@@ -57,11 +73,10 @@ QCoro::Task<std::optional<QString>> SecretServiceKeychain::write(QString service
 
 QCoro::Task<std::optional<QString>> SecretServiceKeychain::remove(QString service, QString account)
 {
-    auto *job = new QKeychain::DeletePasswordJob(service);
-    job->setAutoDelete(true);
+    const auto job = keptJob<QKeychain::DeletePasswordJob>(service);
     job->setKey(account);
     job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
+    co_await qCoro(job.get(), &QKeychain::Job::finished);
     if (job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound)
         co_return std::nullopt;
     co_return job->errorString();

@@ -17,6 +17,7 @@
 #include <QDBusObjectPath>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 
@@ -311,6 +313,30 @@ private Q_SLOTS:
         QCOMPARE(said, (QStringList{lines.at(0).text, lines.at(1).text}));
         QVERIFY(again.store->setAsideCopies().isEmpty());
         QTRY_VERIFY(!again.store->isSaving());
+    }
+
+    // A keychain read whose waiter is woken from the event loop ends, however the loop runs: QTest's waits deliver
+    // deferred deletions on their own between passes, and a job that deleted itself on finishing took its waiter's
+    // wake-up with it, leaving the read (and the vault's load or save behind it) waiting for ever.
+    void readsEndWhileDeferredDeletionsRun()
+    {
+        SecretServiceKeychain keychain;
+        QTimer wake; // a pass of the loop waits for an event: the deadline is looked at every tenth of a second
+        wake.start(100);
+        QVERIFY(!await(keychain.write(u"vq-test"_s, u"reads"_s, u"value"_s)));
+        for (int read = 0; read < 20; ++read) {
+            std::optional<Keychain::ReadResult> result;
+            [&]() -> QCoro::Task<> { result = co_await keychain.read(u"vq-test"_s, u"reads"_s); }();
+            // One pass of the loop at a time, each followed by the deferred deletions, as QTest's waits do.
+            const QDeadlineTimer deadline(10000);
+            while (!result && !deadline.hasExpired()) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            QVERIFY2(result, qPrintable(u"read %1 never ended"_s.arg(read)));
+            QCOMPARE(result->secret, std::optional<QString>(u"value"_s));
+        }
+        QVERIFY(!await(keychain.remove(u"vq-test"_s, u"reads"_s)));
     }
 
     // The real program in between: it opens the vault with the key from the Secret Service at its start and

@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 // The alert in the app's design: its answers to keys and buttons as rules, its window driven by keys, clicks and its
@@ -303,7 +305,9 @@ private Q_SLOTS:
         AlertDriver driver([&](QQuickWindow &window) {
             const auto *content = window.findChild<QQuickItem *>(u"alertContent"_s);
             // Whatever the manager allows once it has answered the resize the finished layout asked for.
-            QTest::qWaitFor([&] { return content && window.height() >= qCeil(content->implicitHeight()); }, 5000);
+            // A manager that never allows it shows in the heights compared below.
+            std::ignore =
+                QTest::qWaitFor([&] { return content && window.height() >= qCeil(content->implicitHeight()); }, 5000);
             shownHeight = window.height();
             wholeHeight = content ? qCeil(content->implicitHeight()) : -1;
             ::act(window, Act::Return);

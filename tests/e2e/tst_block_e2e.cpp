@@ -125,7 +125,7 @@ private:
     {
         xcb_get_input_focus_reply_t *reply =
             xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
-        const xcb_window_t window = reply ? reply->focus : XCB_WINDOW_NONE;
+        const xcb_window_t window = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
         std::free(reply);
         return window;
     }

@@ -51,6 +51,21 @@ Days with(int back, const std::function<void(TodayDay &)> &change, Days days = i
     return days;
 }
 
+// A day with nothing in it but what the change writes.
+TodayDay blankWith(const std::function<void(TodayDay &)> &change)
+{
+    TodayDay day;
+    change(day);
+    return day;
+}
+
+// An item whose headline reads the same in English, as in an English interface.
+Slipping::Item englishItem(const QString &id, const QString &what, const QString &why, const QString &fix,
+                           const QStringList &words, std::optional<Page::Id> page, const QStringList &facts)
+{
+    return Slipping::Item{id, what, why, fix, words, page, facts, what};
+}
+
 TodayDay tasks(const QList<TodayTask> &list)
 {
     TodayDay day = tended();
@@ -148,8 +163,11 @@ class TestSlipping : public QObject
         QFETCH(Streaks::Result, streak);
         const Run run(now, days, goals);
         // Every goal of the row reached the store.
-        if (run.rig.store->goals() != goals)
-            return {Slipping::Item{u"goals not stored"_s}};
+        if (run.rig.store->goals() != goals) {
+            Slipping::Item failure;
+            failure.id = u"goals not stored"_s;
+            return {failure};
+        }
         return run.items(promises, streak);
     }
 
@@ -178,8 +196,12 @@ private Q_SLOTS:
         QTest::newRow("every rule, in order")
             << at(20)
             << Days{{0, tasks({{u"Run"_s, false}})},
-                    {1, TodayDay{.redirectsChosen = 3, .blocksHeld = 2, .authenticity = 2}},
-                    {2, TodayDay{.authenticity = 2}}}
+                    {1, blankWith([](TodayDay &d) {
+                         d.redirectsChosen = 3;
+                         d.blocksHeld = 2;
+                         d.authenticity = 2;
+                     })},
+                    {2, blankWith([](TodayDay &d) { d.authenticity = 2; })}}
             << Goals{goal(u"Book"_s, 0, std::nullopt)} << overdue(at(8)) << streakOf(3)
             << QStringList{u"commit"_s, u"streak"_s, u"checkin"_s, u"tasks"_s, u"goal"_s, u"pull"_s, u"auth"_s};
 
@@ -287,40 +309,31 @@ private Q_SLOTS:
             << at(12) << inOrder() << Goals()
             << Promises{{u"Later"_s, at(13), false}, {u"Call mum"_s, at(9), false}, {u"Pay rent"_s, at(10), false}}
             << kept
-            << Slipping::Item{u"commit"_s,
-                              u"You promised: Call mum"_s,
-                              u"It was due 3 hours ago. Promises you keep to yourself are how trust in yourself is "
-                              u"built."_s,
-                              u"Do the smallest piece of it today, or set an honest new date."_s,
-                              {u"promise"_s, u"word"_s, u"keep"_s},
-                              Page::Id::Accountability,
-                              {u"Overdue commitment: Call mum, due Apr 2, 2026."_s}};
+            << englishItem(u"commit"_s, u"You promised: Call mum"_s,
+                           u"It was due 3 hours ago. Promises you keep to yourself are how trust in yourself is "
+                           u"built."_s,
+                           u"Do the smallest piece of it today, or set an honest new date."_s,
+                           {u"promise"_s, u"word"_s, u"keep"_s}, Page::Id::Accountability,
+                           {u"Overdue commitment: Call mum, due Apr 2, 2026."_s});
         QTest::newRow("streak") << at(18) << inOrder() << Goals() << Promises() << streakOf(12, false, 2)
-                                << Slipping::Item{u"streak"_s,
-                                                  u"Your 12-day streak is still open today"_s,
-                                                  u"Showing up is the habit; everything else rides on it."_s,
-                                                  u"One minute of breathing keeps it."_s,
-                                                  {u"habit"_s, u"day"_s, u"begin"_s},
-                                                  Page::Id::Breathe,
-                                                  {u"Streak 12 days, today not kept yet, 2 shields."_s}};
+                                << englishItem(u"streak"_s, u"Your 12-day streak is still open today"_s,
+                                               u"Showing up is the habit; everything else rides on it."_s,
+                                               u"One minute of breathing keeps it."_s,
+                                               {u"habit"_s, u"day"_s, u"begin"_s}, Page::Id::Breathe,
+                                               {u"Streak 12 days, today not kept yet, 2 shields."_s});
         QTest::newRow("checkin, three missed")
-            << at(9) << Days{{0, TodayDay{.am = u"x"_s}}} << Goals() << Promises() << kept
-            << Slipping::Item{u"checkin"_s,
-                              u"You've stopped checking in"_s,
-                              u"3 of the last 3 days without an Ridid read. What "
-                              u"you don't look at drifts."_s,
-                              u"Rate Ridid now. It takes thirty seconds."_s,
-                              {u"know thyself"_s, u"attention"_s, u"look"_s},
-                              Page::Id::Today,
-                              {u"No Ridid check-in on 3 of the last 3 days."_s}};
+            << at(9) << Days{{0, blankWith([](TodayDay &d) { d.am = u"x"_s; })}} << Goals() << Promises() << kept
+            << englishItem(u"checkin"_s, u"You've stopped checking in"_s,
+                           u"3 of the last 3 days without an Ridid read. What "
+                           u"you don't look at drifts."_s,
+                           u"Rate Ridid now. It takes thirty seconds."_s,
+                           {u"know thyself"_s, u"attention"_s, u"look"_s}, Page::Id::Today,
+                           {u"No Ridid check-in on 3 of the last 3 days."_s});
         const auto taskItem = [](const QString &what, const QString &smallest, const QString &open) {
-            return Slipping::Item{u"tasks"_s,
-                                  what,
-                                  u"The day is turning. Unfinished things follow you into tomorrow."_s,
-                                  u"Start the smallest: "_s + smallest + u". Two minutes."_s,
-                                  {u"begin"_s, u"start"_s, u"now"_s},
-                                  Page::Id::Today,
-                                  {u"Open tasks this afternoon: "_s + open + u"."_s}};
+            return englishItem(u"tasks"_s, what, u"The day is turning. Unfinished things follow you into tomorrow."_s,
+                               u"Start the smallest: "_s + smallest + u". Two minutes."_s,
+                               {u"begin"_s, u"start"_s, u"now"_s}, Page::Id::Today,
+                               {u"Open tasks this afternoon: "_s + open + u"."_s});
         };
         QTest::newRow("tasks, one") << at(15) << Days{{0, tasks({{u"Run"_s, false}, {}, {u"Read"_s, true}})}} << Goals()
                                     << Promises() << kept
@@ -330,9 +343,8 @@ private Q_SLOTS:
             << Promises() << kept
             << taskItem(u"3 of today's things are still open"_s, u"Swim"_s, u"Write up; Swim; Call"_s);
         const auto goalItem = [](const QString &title, const QString &why, const QString &fix, const QStringList &f) {
-            return Slipping::Item{u"goal"_s, u"\""_s + title + u"\" hasn't moved"_s,   why,
-                                  fix,       {u"patience"_s, u"step"_s, u"persist"_s}, Page::Id::Goals,
-                                  f};
+            return englishItem(u"goal"_s, u"\""_s + title + u"\" hasn't moved"_s, why, fix,
+                               {u"patience"_s, u"step"_s, u"persist"_s}, Page::Id::Goals, f);
         };
         QTest::newRow("goal with steps and a why, the second one stalled")
             << at(9) << inOrder()
@@ -347,31 +359,25 @@ private Q_SLOTS:
                         u"Break it into weekly steps on Goals, then do the first."_s,
                         {u"Goal: Book, progress 14%, no steps done."_s});
         QTest::newRow("pull") << at(9) << pulls({{0, 3}, {6, 4}}) << Goals() << Promises() << kept
-                              << Slipping::Item{u"pull"_s,
-                                                u"Distraction pulled at you 7 times this week"_s,
-                                                u"Each pull costs focus, even when you win it."_s,
-                                                u"Lock your blocks for an hour and put the phone in another room."_s,
-                                                {u"desire"_s, u"discipline"_s, u"mind"_s},
-                                                Page::Id::GuardPage,
-                                                {u"Redirects and blocks held this week: 7."_s}};
+                              << englishItem(u"pull"_s, u"Distraction pulled at you 7 times this week"_s,
+                                             u"Each pull costs focus, even when you win it."_s,
+                                             u"Lock your blocks for an hour and put the phone in another room."_s,
+                                             {u"desire"_s, u"discipline"_s, u"mind"_s}, Page::Id::GuardPage,
+                                             {u"Redirects and blocks held this week: 7."_s});
         QTest::newRow("journal") << at(9) << Days{{0, DayRig::keptDay()}, {1, DayRig::keptDay()}} << Goals()
                                  << Promises() << kept
-                                 << Slipping::Item{u"journal"_s,
-                                                   u"You haven't journaled in three days"_s,
-                                                   u"Without reflection, days repeat instead of build."_s,
-                                                   u"Write one honest line tonight."_s,
-                                                   {u"reflect"_s, u"examine"_s, u"unexamined"_s},
-                                                   Page::Id::Journal,
-                                                   {u"No journal entry in the last 3 days."_s}};
+                                 << englishItem(u"journal"_s, u"You haven't journaled in three days"_s,
+                                                u"Without reflection, days repeat instead of build."_s,
+                                                u"Write one honest line tonight."_s,
+                                                {u"reflect"_s, u"examine"_s, u"unexamined"_s}, Page::Id::Journal,
+                                                {u"No journal entry in the last 3 days."_s});
         QTest::newRow("auth") << at(9) << ratings({2, std::nullopt, 2, 1}) << Goals() << Promises() << kept
-                              << Slipping::Item{u"auth"_s,
-                                                u"You haven't felt true to yourself lately"_s,
-                                                u"Authenticity has averaged 1.7 of 5."_s,
-                                                u"Name one place you're acting against yourself, and talk it "
-                                                u"through."_s,
-                                                {u"true"_s, u"yourself"_s, u"authentic"_s},
-                                                std::nullopt,
-                                                {u"Authenticity recent ratings: 2, 2, 1 of 5."_s}};
+                              << englishItem(u"auth"_s, u"You haven't felt true to yourself lately"_s,
+                                             u"Authenticity has averaged 1.7 of 5."_s,
+                                             u"Name one place you're acting against yourself, and talk it "
+                                             u"through."_s,
+                                             {u"true"_s, u"yourself"_s, u"authentic"_s}, std::nullopt,
+                                             {u"Authenticity recent ratings: 2, 2, 1 of 5."_s});
     }
     void texts()
     {
@@ -380,7 +386,7 @@ private Q_SLOTS:
         const auto found = std::find_if(items.cbegin(), items.cend(), [&](const auto &i) { return i.id == item.id; });
         QVERIFY(found != items.cend());
         QCOMPARE(found->what, item.what);
-        QCOMPARE(found->whatInEnglish, item.what);
+        QCOMPARE(found->whatInEnglish, item.whatInEnglish);
         QCOMPARE(found->why, item.why);
         QCOMPARE(found->fix, item.fix);
         QCOMPARE(found->words, item.words);

@@ -6,6 +6,7 @@
 #include "FakeInterfaceSoundPreference.h"
 #include "MediaClipPlayer.h"
 #include "MemoryDefaults.h"
+#include "SoundOutput.h"
 #include "Sounds.h"
 #include "RequestAuthoriser.h"
 #include "Speaker.h"
@@ -216,6 +217,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_home = std::make_unique<TempHome>();
+        // One output for every player, as the application has.
+        m_output = std::make_unique<SoundOutput>();
         m_wav = fixture(QStringLiteral("clip.wav"));
         m_mp3 = fixture(QStringLiteral("clip.mp3"));
         QVERIFY(!m_wav.isEmpty());
@@ -235,7 +238,7 @@ private Q_SLOTS:
     {
         REQUIRE_OUTPUT();
         QFETCH(QString, clip);
-        MediaClipPlayer player;
+        MediaClipPlayer player(*m_output);
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QElapsedTimer elapsed;
@@ -257,8 +260,8 @@ private Q_SLOTS:
         MemoryDefaults defaults;
         FakeInterfaceSoundPreference desktop;
         QList<MediaClipPlayer *> made;
-        Sounds sounds(defaults, desktop, [&made]() -> std::unique_ptr<ClipPlayer> {
-            auto player = std::make_unique<MediaClipPlayer>();
+        Sounds sounds(defaults, desktop, [this, &made]() -> std::unique_ptr<ClipPlayer> {
+            auto player = std::make_unique<MediaClipPlayer>(*m_output);
             made.append(player.get());
             return player;
         });
@@ -277,7 +280,7 @@ private Q_SLOTS:
     void playsTheNextClipFromTheEndOfTheLast()
     {
         REQUIRE_OUTPUT();
-        MediaClipPlayer player;
+        MediaClipPlayer player(*m_output);
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         connect(&player, &ClipPlayer::finished, this, [&] {
@@ -300,7 +303,7 @@ private Q_SLOTS:
     {
         REQUIRE_OUTPUT();
         QFETCH(QByteArray, bytes);
-        MediaClipPlayer player;
+        MediaClipPlayer player(*m_output);
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QVERIFY(player.play(bytes));
@@ -320,7 +323,7 @@ private Q_SLOTS:
     void aStoppedClipEndsSilently()
     {
         REQUIRE_OUTPUT();
-        MediaClipPlayer player;
+        MediaClipPlayer player(*m_output);
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QSignalSpy advanced(&player, &MediaClipPlayer::advanced);
@@ -341,7 +344,7 @@ private Q_SLOTS:
     {
         REQUIRE_OUTPUT();
         FakeClock clock;
-        MediaClipPlayer player(clock);
+        MediaClipPlayer player(*m_output, clock);
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QVERIFY(player.play(m_wav));
@@ -361,7 +364,7 @@ private Q_SLOTS:
         REQUIRE_OUTPUT();
         using namespace std::chrono_literals;
         FakeClock clock;
-        MediaClipPlayer player(clock);
+        MediaClipPlayer player(*m_output, clock);
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QSignalSpy advanced(&player, &MediaClipPlayer::advanced);
@@ -379,11 +382,65 @@ private Q_SLOTS:
         QCOMPARE(failed.size(), 1);
     }
 
+    // Clips of several players play at once through one output, each to its end, and the output then stops
+    // writing and pauses its sink.
+    void clipsOfSeveralPlayersShareOneOutput()
+    {
+        REQUIRE_OUTPUT();
+        SoundOutput output;
+        MediaClipPlayer speech(output);
+        MediaClipPlayer sound(output);
+        QSignalSpy speechEnds(&speech, &ClipPlayer::finished);
+        QSignalSpy soundEnds(&sound, &ClipPlayer::finished);
+        QSignalSpy failed(&speech, &ClipPlayer::failed);
+        QSignalSpy soundFailed(&sound, &ClipPlayer::failed);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(speech.play(m_mp3));
+        QVERIFY(sound.play(m_wav));
+        QVERIFY(!output.idle());
+        QTRY_VERIFY_WITH_TIMEOUT(speechEnds.size() + failed.size() > 0 && soundEnds.size() + soundFailed.size() > 0,
+                                 kClipBound);
+        QCOMPARE(failed.size() + soundFailed.size(), 0);
+        QCOMPARE(speechEnds.size(), 1);
+        QCOMPARE(soundEnds.size(), 1);
+        QVERIFY2(elapsed.elapsed() >= 450, "the end came before the 0.5 s clip could have played");
+        QTRY_VERIFY_WITH_TIMEOUT(output.idle(), kClipBound);
+    }
+
+    // Players made and destroyed while their clips are being heard, and clips stopped as soon as they are asked
+    // for, leave the one output they share working: the next clip on it plays to its end.
+    void playersComeAndGoOnOneOutput()
+    {
+        REQUIRE_OUTPUT();
+        using namespace std::chrono_literals;
+        SoundOutput output;
+        for (int round = 0; round < 6; ++round) {
+            auto player = std::make_unique<MediaClipPlayer>(output);
+            QSignalSpy advanced(player.get(), &MediaClipPlayer::advanced);
+            QVERIFY(player->play(silence(1s)));
+            QTRY_VERIFY_WITH_TIMEOUT(!advanced.isEmpty(), kClipBound);
+            MediaClipPlayer passing(output);
+            QVERIFY(passing.play(round % 2 ? m_mp3 : m_wav));
+            passing.stop();
+            QVERIFY(passing.play(m_wav));
+            player.reset(); // mid-clip, with the other still in the mix
+        }
+        MediaClipPlayer last(output);
+        QSignalSpy finished(&last, &ClipPlayer::finished);
+        QSignalSpy failed(&last, &ClipPlayer::failed);
+        QVERIFY(last.play(m_wav));
+        QTRY_VERIFY_WITH_TIMEOUT(finished.size() + failed.size() > 0, kClipBound);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(finished.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(output.idle(), kClipBound);
+    }
+
     void withoutAnOutputDeviceAClipIsRefused()
     {
         if (m_hasOutput)
             QSKIP("an audio output exists in this run");
-        MediaClipPlayer player;
+        MediaClipPlayer player(*m_output);
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QVERIFY(!player.play(m_wav));
@@ -409,7 +466,7 @@ private Q_SLOTS:
         server.on("POST", kPath, FakeHttpServer::Reply::text(200, clip, "audio/mpeg"));
         QNetworkAccessManager network;
         Speaker::Outputs outputs;
-        outputs.player = std::make_unique<MediaClipPlayer>();
+        outputs.player = std::make_unique<MediaClipPlayer>(*m_output);
         outputs.voice = std::make_unique<FakeSystemVoice>();
         outputs.reachability = std::make_unique<FakeNetworkReachability>();
         SystemClock clock;
@@ -489,7 +546,7 @@ private:
         }
         // A sentinel clip the backend is too slow to start is given up by the player's own watchdog: that end, too,
         // comes after anything the backend had queued before it, so either end counts.
-        MediaClipPlayer sentinel;
+        MediaClipPlayer sentinel(*m_output);
         int ends = 0;
         const auto next = [&] {
             if (++ends == 1)
@@ -511,6 +568,7 @@ private:
     }
 
     std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<SoundOutput> m_output;
     QByteArray m_wav;
     QByteArray m_mp3;
     bool m_hasOutput = false;

@@ -1,108 +1,96 @@
 #include "MediaClipPlayer.h"
 
+#include "ClipAudio.h"
 #include "Clock.h"
+#include "SoundOutput.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include <QAudioBuffer>
+#include <QAudioDecoder>
 #include <QBuffer>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
 
 #include <algorithm>
 #include <utility>
 
+MediaClipPlayer::MediaClipPlayer(SoundOutput &output, QObject *parent)
+    : MediaClipPlayer(nullptr, &output, std::make_unique<SystemClock>(), nullptr, parent)
+{}
+
+MediaClipPlayer::MediaClipPlayer(SoundOutput &output, Clock &clock, QObject *parent)
+    : MediaClipPlayer(nullptr, &output, nullptr, &clock, parent)
+{}
+
 MediaClipPlayer::MediaClipPlayer(QObject *parent)
-    : ClipPlayer(parent)
-    , m_ownClock(std::make_unique<SystemClock>())
-    , m_clock(*m_ownClock)
+    : MediaClipPlayer(std::make_unique<SoundOutput>(), nullptr, std::make_unique<SystemClock>(), nullptr, parent)
 {}
 
 MediaClipPlayer::MediaClipPlayer(Clock &clock, QObject *parent)
-    : ClipPlayer(parent)
-    , m_clock(clock)
+    : MediaClipPlayer(std::make_unique<SoundOutput>(), nullptr, nullptr, &clock, parent)
 {}
+
+MediaClipPlayer::MediaClipPlayer(std::unique_ptr<SoundOutput> ownOutput, SoundOutput *output,
+                                 std::unique_ptr<SystemClock> ownClock, Clock *clock, QObject *parent)
+    : ClipPlayer(parent)
+    , m_ownOutput(std::move(ownOutput))
+    , m_output(output ? *output : *m_ownOutput)
+    , m_ownClock(std::move(ownClock))
+    , m_clock(clock ? *clock : *m_ownClock)
+    , m_watchdog(m_clock.createTimer())
+{
+    m_watchdog->setSingleShot(true);
+    connect(m_watchdog.get(), &Timer::timeout, this, [this] { end(false); });
+    connect(&m_output, &SoundOutput::advanced, this, [this](quint64 clip) {
+        if (clip != m_playing)
+            return;
+        progressed();
+        Q_EMIT advanced();
+    });
+    connect(&m_output, &SoundOutput::ended, this, [this](quint64 clip) {
+        if (clip == m_playing && std::exchange(m_playing, 0))
+            end(true);
+    });
+    connect(&m_output, &SoundOutput::broke, this, [this](quint64 clip) {
+        if (clip == m_playing && std::exchange(m_playing, 0))
+            end(false);
+    });
+}
 
 MediaClipPlayer::~MediaClipPlayer()
 {
-    m_active = false;
-    if (m_player)
-        m_player->stop();
-    // The backend may still hold the output and the buffer: it goes first.
-    m_player.reset();
-    m_output.reset();
-    m_buffer.reset();
+    stop();
 }
 
 // Qt's GStreamer backend needs separate plugin packages and crashes or waits forever without them; the
-// FFmpeg backend ships with Qt Multimedia itself and plays WAV and MP3 from memory.
+// FFmpeg backend ships with Qt Multimedia itself and decodes MP3 from memory.
 void MediaClipPlayer::chooseBackend()
 {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", QByteArrayLiteral("ffmpeg"));
 }
 
-// The media backend is made on the first clip: creating it needs a running graphical application.
-void MediaClipPlayer::ensurePlayer()
-{
-    if (m_player)
-        return;
-    m_watchdog = m_clock.createTimer();
-    m_watchdog->setSingleShot(true);
-    connect(m_watchdog.get(), &Timer::timeout, this, [this] {
-        if (!m_active)
-            return;
-        end(false);
-        m_player->stop(); // a backend that wakes up later must not play over the next clip
-    });
-    m_player = std::make_unique<QMediaPlayer>();
-    m_output = std::make_unique<QAudioOutput>();
-    m_output->setVolume(m_volume);
-    m_player->setAudioOutput(m_output.get());
-    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
-            end(true);
-        else if (status == QMediaPlayer::InvalidMedia)
-            end(false);
-        else
-            progressed();
-    });
-    connect(m_player.get(), &QMediaPlayer::errorOccurred, this, [this] { end(false); });
-    // Some backends repeat the same position while stuck: only a moving position is progress.
-    connect(m_player.get(), &QMediaPlayer::positionChanged, this, [this](qint64 position) {
-        if (position != std::exchange(m_position, position)) {
-            progressed();
-            if (m_active)
-                Q_EMIT advanced();
-        }
-    });
-    connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this, &MediaClipPlayer::progressed);
-    connect(m_player.get(), &QMediaPlayer::durationChanged, this, &MediaClipPlayer::lengthKnown);
-}
-
 bool MediaClipPlayer::play(const QByteArray &audio)
 {
     stop();
-    if (audio.isEmpty())
+    if (audio.isEmpty() || !SoundOutput::available())
         return false;
-    // Without a sound server or device the FFmpeg backend crashes on the first clip: refuse it here.
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        return false;
-    ensurePlayer();
-    auto buffer = std::make_unique<QBuffer>();
-    buffer->setData(audio);
-    buffer->open(QIODevice::ReadOnly);
-    // A stream without a name is ignored by the GStreamer backend; the name carries no format.
-    // Armed before the source is set: a backend may reject the bytes right inside setSourceDevice().
     m_active = true;
-    m_position = 0;
     m_length = 0;
     m_started = m_clock.now();
     m_watchdog->start(stallLimit);
-    m_player->setSourceDevice(buffer.get(), QUrl(QStringLiteral("clip")));
-    m_buffer = std::move(buffer); // the previous buffer goes only after the player let go of it
-    if (m_active)
-        m_player->play();
+    switch (ClipAudio::kindOf(audio)) {
+    case ClipAudio::Kind::Wave:
+        if (const std::optional<QByteArray> samples = ClipAudio::waveSamples(audio))
+            start(*samples);
+        else
+            end(false);
+        break;
+    case ClipAudio::Kind::Mpeg:
+        decode(audio);
+        break;
+    case ClipAudio::Kind::Unknown:
+        // FFmpeg's decoder neither reads nor rejects bytes that are no audio: it waits for ever.
+        end(false);
+        break;
+    }
     return true;
 }
 
@@ -110,51 +98,98 @@ void MediaClipPlayer::stop()
 {
     ++m_clip;
     m_active = false;
-    if (m_watchdog)
-        m_watchdog->stop();
-    if (m_player)
-        m_player->stop();
+    m_watchdog->stop();
+    dropDecoder();
+    if (m_playing)
+        m_output.stop(std::exchange(m_playing, 0));
 }
 
 void MediaClipPlayer::setVolume(float volume)
 {
     m_volume = volume;
-    if (m_output)
-        m_output->setVolume(volume);
+    if (m_playing)
+        m_output.setVolume(m_playing, volume);
+}
+
+// The whole clip is decoded before it plays: the clips are short, and decoding runs far faster than playing.
+void MediaClipPlayer::decode(const QByteArray &audio)
+{
+    m_decoder = std::make_unique<QAudioDecoder>();
+    auto *encoded = new QBuffer(m_decoder.get()); // goes after the decoder has stopped reading it
+    encoded->setData(audio);
+    encoded->open(QIODevice::ReadOnly);
+    m_decoder->setAudioFormat(ClipAudio::outputFormat());
+    m_decoded.clear();
+    connect(m_decoder.get(), &QAudioDecoder::bufferReady, this, [this] {
+        const QAudioBuffer buffer = m_decoder->read();
+        if (!buffer.isValid())
+            return;
+        const QByteArray samples(buffer.constData<char>(), buffer.byteCount());
+        m_decoded +=
+            buffer.format() == ClipAudio::outputFormat() ? samples : ClipAudio::toOutput(samples, buffer.format());
+        progressed();
+    });
+    connect(m_decoder.get(), &QAudioDecoder::finished, this, [this] {
+        const QByteArray samples = std::exchange(m_decoded, {});
+        dropDecoder();
+        if (samples.isEmpty())
+            end(false);
+        else
+            start(samples);
+    });
+    connect(m_decoder.get(), qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this, [this] { end(false); });
+    m_decoder->setSourceDevice(encoded);
+    m_decoder->start();
+}
+
+// The decoder may be the one calling: it is let go of from the event loop, never inside its own signal.
+void MediaClipPlayer::dropDecoder()
+{
+    if (!m_decoder)
+        return;
+    m_decoder->disconnect(this);
+    m_decoder->stop();
+    m_decoder.release()->deleteLater();
+    m_decoded.clear();
+}
+
+void MediaClipPlayer::start(const QByteArray &samples)
+{
+    if (!m_active)
+        return;
+    const QAudioFormat format = ClipAudio::outputFormat();
+    m_length = samples.size() / format.bytesPerFrame() * 1000 / format.sampleRate();
+    m_playing = m_output.play(samples, m_volume);
+    if (!m_playing)
+        end(false);
+    else
+        progressed();
 }
 
 void MediaClipPlayer::progressed()
 {
     if (!m_active)
         return;
-    // A length may be estimated short (a variable-rate MP3): a clip heard further than that keeps going as long as
-    // it keeps up with the time.
-    const qint64 allowed = std::max(m_length, m_position);
     auto wait = stallLimit;
-    if (allowed > 0) {
-        const QDateTime deadline = m_started.addMSecs(allowed + stallLimit.count());
+    if (m_length > 0) {
+        const QDateTime deadline = m_started.addMSecs(m_length + stallLimit.count());
         wait = std::clamp(std::chrono::milliseconds(m_clock.now().msecsTo(deadline)), std::chrono::milliseconds(0),
                           stallLimit);
     }
     m_watchdog->start(wait);
 }
 
-void MediaClipPlayer::lengthKnown(qint64 duration)
-{
-    if (!m_active || duration <= 0)
-        return;
-    m_length = duration;
-    progressed();
-}
-
-// The end is announced from the event loop, not from inside the backend's own notification: a listener
-// typically starts the next clip at once, and the backend must not be re-entered from its own signal.
+// The end is announced from the event loop, not from inside the output's or the decoder's notification: a
+// listener typically starts the next clip at once.
 void MediaClipPlayer::end(bool playedToEnd)
 {
     if (!m_active)
         return;
     m_active = false;
     m_watchdog->stop();
+    dropDecoder();
+    if (m_playing)
+        m_output.stop(std::exchange(m_playing, 0));
     const quint64 clip = m_clip;
     QMetaObject::invokeMethod(
         this,

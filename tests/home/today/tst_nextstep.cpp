@@ -353,7 +353,7 @@ private Q_SLOTS:
         Rig rig(DayFixture::localTime(2025, 6, 30, 12), change([](TodayDay &d) {
                     d.tasks = {{u"Read"_s, false}, {u"Run"_s, true}, {}};
                 }));
-        rig.island.set({u"starter"_s, u"timer"_s, u"Read"_s, {}, 120});
+        rig.island.set({u"starter"_s, u"timer"_s, u"Read"_s, {}, 120, {}, {}, {}, {}});
         rig.choice->setSmaller(true);
         const NextStepPick pick = rig.choice->current();
         QCOMPARE(pick.source, NextStepPick::Source::task(0));

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -43,7 +44,8 @@ struct Rig
     // Requests still running (an exchange or a settle the test did not wait for) end before the call goes.
     ~Rig()
     {
-        QTest::qWaitFor([this] { return network.findChildren<QNetworkReply *>().isEmpty(); });
+        // One still running after the wait is aborted with the network manager, as at quitting.
+        std::ignore = QTest::qWaitFor([this] { return network.findChildren<QNetworkReply *>().isEmpty(); });
     }
 
     FakeCallPage *page() const { return pages.last(); }
