@@ -1,4 +1,5 @@
 #include "SoftShadow.h"
+#include "TestMain.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -113,5 +114,5 @@ void TstSoftShadow::teardown()
     QVERIFY(!watch);
 }
 
-QTEST_MAIN(TstSoftShadow)
+VQ_TEST_MAIN(TstSoftShadow)
 #include "tst_softshadow.moc"

@@ -1,5 +1,6 @@
 #include "Symbol.h"
 #include "SymbolCatalog.h"
+#include "TestMain.h"
 
 #include <QFile>
 #include <QImage>
@@ -214,5 +215,5 @@ void TstSymbol::itemDrawsItsLookEveryTime()
     QVERIFY(largestDifference(painted(symbol, scale), Symbol::render(otherName, otherColor, 2 * pixels)) <= 1);
 }
 
-QTEST_MAIN(TstSymbol)
+VQ_TEST_MAIN(TstSymbol)
 #include "tst_symbol.moc"

@@ -3,6 +3,7 @@
 #include "PrivateBus.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QDBusConnection>
@@ -198,5 +199,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(IntentsEndToEnd)
+VQ_TEST_GUILESS_MAIN(IntentsEndToEnd)
 #include "tst_intents_e2e.moc"

@@ -3,6 +3,7 @@
 #include "KnownText.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 #include "TextReader.h"
 
@@ -512,5 +513,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(LookEndToEnd)
+VQ_TEST_MAIN(LookEndToEnd)
 #include "tst_look_e2e.moc"

@@ -5,6 +5,7 @@
 #include "SecretServiceKeychain.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QCoroTask>
@@ -206,5 +207,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SignInEndToEnd)
+VQ_TEST_GUILESS_MAIN(SignInEndToEnd)
 #include "tst_signin_e2e.moc"

@@ -1,5 +1,6 @@
 #include "DharmaPageModel.h"
 #include "SeasonPageModel.h"
+#include "TestMain.h"
 
 #include "../day/DayFixture.h"
 #include "Appearance.h"
@@ -285,5 +286,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDharmaPages)
+VQ_TEST_MAIN(TestDharmaPages)
 #include "tst_dharmapages.moc"

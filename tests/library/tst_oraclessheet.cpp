@@ -1,4 +1,5 @@
 #include "OraclesSheetModel.h"
+#include "TestMain.h"
 
 #include "Appearance.h"
 #include "LibraryPages.h"
@@ -337,5 +338,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestOraclesSheet)
+VQ_TEST_MAIN(TestOraclesSheet)
 #include "tst_oraclessheet.moc"

@@ -1,4 +1,5 @@
 #include "PrayersPageModel.h"
+#include "TestMain.h"
 
 #include "EssenceLedger.h"
 #include "LibraryPages.h"
@@ -442,5 +443,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPrayersPage)
+VQ_TEST_MAIN(TestPrayersPage)
 #include "tst_prayerspage.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "WisdomScroll.h"
 
 #include "LibrarySites.h"
@@ -315,5 +316,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWisdomScroll)
+VQ_TEST_GUILESS_MAIN(TestWisdomScroll)
 #include "tst_wisdomscroll.moc"

@@ -1,4 +1,5 @@
 #include "CanvasPanel.h"
+#include "TestMain.h"
 
 #include "CanvasView.h"
 #include "DesignSystem.h"
@@ -549,5 +550,5 @@ int TestCanvas::depthOf(QWindow &window)
     return depth;
 }
 
-QTEST_MAIN(TestCanvas)
+VQ_TEST_MAIN(TestCanvas)
 #include "tst_canvas.moc"

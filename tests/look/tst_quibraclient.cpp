@@ -1,4 +1,5 @@
 #include "QuibraClient.h"
+#include "TestMain.h"
 
 #include "SignedInServer.h"
 
@@ -321,5 +322,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQuibraClient)
+VQ_TEST_GUILESS_MAIN(TestQuibraClient)
 #include "tst_quibraclient.moc"

@@ -1,6 +1,7 @@
 #include "FakeScreenCapture.h"
 #include "ScreenGrabber.h"
 #include "TempHome.h"
+#include "TestMain.h"
 
 #include "Log.h"
 
@@ -311,5 +312,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ScreenGrabberTest)
+VQ_TEST_MAIN(ScreenGrabberTest)
 #include "tst_screengrabber.moc"

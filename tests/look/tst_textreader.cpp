@@ -1,4 +1,5 @@
 #include "SnapToText.h"
+#include "TestMain.h"
 #include "TextReader.h"
 
 #include <QCoroTask>
@@ -303,5 +304,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TextReaderTest)
+VQ_TEST_MAIN(TextReaderTest)
 #include "tst_textreader.moc"

@@ -10,6 +10,7 @@
 #include "FakeClock.h"
 #include "MemoryDefaults.h"
 #include "ScriptedAlertPresenter.h"
+#include "TestMain.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -120,5 +121,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCalendarEds)
+VQ_TEST_GUILESS_MAIN(TestCalendarEds)
 #include "tst_calendar_eds.moc"

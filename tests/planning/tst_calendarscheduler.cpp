@@ -1,4 +1,5 @@
 #include "CalendarScheduler.h"
+#include "TestMain.h"
 
 #include "CalendarPermission.h"
 #include "FakeCalendarBackend.h"
@@ -163,5 +164,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCalendarScheduler)
+VQ_TEST_GUILESS_MAIN(TestCalendarScheduler)
 #include "tst_calendarscheduler.moc"

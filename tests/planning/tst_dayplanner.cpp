@@ -1,4 +1,5 @@
 #include "DayPlanner.h"
+#include "TestMain.h"
 
 #include "CalendarPermission.h"
 #include "CalendarScheduler.h"
@@ -177,5 +178,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDayPlanner)
+VQ_TEST_GUILESS_MAIN(TestDayPlanner)
 #include "tst_dayplanner.moc"

@@ -1,4 +1,5 @@
 #include "HabitsPageModel.h"
+#include "TestMain.h"
 
 #include "EssenceLedger.h"
 #include "HabitStore.h"
@@ -452,5 +453,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestHabitsPage)
+VQ_TEST_MAIN(TestHabitsPage)
 #include "tst_habitspage.moc"

@@ -1,4 +1,5 @@
 #include "PlanBarModel.h"
+#include "TestMain.h"
 
 #include "Appearance.h"
 #include "PlanningRig.h"
@@ -274,5 +275,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPlanBar)
+VQ_TEST_MAIN(TestPlanBar)
 #include "tst_planbar.moc"

@@ -1,4 +1,5 @@
 #include "JournalReply.h"
+#include "TestMain.h"
 
 #include "AIConsent.h"
 #include "Log.h"
@@ -228,5 +229,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJournalReply)
+VQ_TEST_GUILESS_MAIN(TestJournalReply)
 #include "tst_journalreply.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ValuesPageModel.h"
 
 #include "../day/DayFixture.h"
@@ -191,5 +192,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestValuesPage)
+VQ_TEST_MAIN(TestValuesPage)
 #include "tst_valuespage.moc"

@@ -1,4 +1,5 @@
 #include "BoardImport.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QSet>
@@ -239,5 +240,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBoardImport)
+VQ_TEST_GUILESS_MAIN(TestBoardImport)
 #include "tst_boardimport.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "VisionPageFixture.h"
 
 #include "BoardDrop.h"
@@ -502,5 +503,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVisionBoard)
+VQ_TEST_MAIN(TestVisionBoard)
 #include "tst_visionboard.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "VisionPageFixture.h"
 
 #include "Appearance.h"
@@ -447,5 +448,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVisionPageView)
+VQ_TEST_MAIN(TestVisionPageView)
 #include "tst_visionpageview.moc"

@@ -42,6 +42,7 @@
 #include "SystemAppearance.h"
 #include "InterfaceLanguage.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TextSize.h"
 #include "Theme.h"
 #include "Typography.h"
@@ -1564,5 +1565,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestHomeWindow)
+VQ_TEST_MAIN(TestHomeWindow)
 #include "tst_homewindow.moc"

@@ -1,4 +1,5 @@
 #include "AuthenticityCardModel.h"
+#include "TestMain.h"
 
 #include "../../day/DayFixture.h"
 #include "ViewSetting.h"
@@ -134,5 +135,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAuthenticityCard)
+VQ_TEST_MAIN(TestAuthenticityCard)
 #include "tst_authenticitycard.moc"

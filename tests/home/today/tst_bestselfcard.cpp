@@ -1,4 +1,5 @@
 #include "BestSelfCardModel.h"
+#include "TestMain.h"
 
 #include "BestSelfRig.h"
 #include "CardViews.h"
@@ -435,5 +436,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestBestSelfCard)
+VQ_TEST_MAIN(TestBestSelfCard)
 #include "tst_bestselfcard.moc"

@@ -1,5 +1,6 @@
 #include "DayArc.h"
 #include "DayStations.h"
+#include "TestMain.h"
 #include "ZovozBand.h"
 
 #include "../../rhythm/RhythmRig.h"
@@ -243,5 +244,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDayArc)
+VQ_TEST_GUILESS_MAIN(TestDayArc)
 #include "tst_dayarc.moc"

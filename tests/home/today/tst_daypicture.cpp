@@ -1,4 +1,5 @@
 #include "DayPictureRig.h"
+#include "TestMain.h"
 
 #include "Page.h"
 
@@ -270,5 +271,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDayPicture)
+VQ_TEST_GUILESS_MAIN(TestDayPicture)
 #include "tst_daypicture.moc"

@@ -1,4 +1,5 @@
 #include "DayPictureRig.h"
+#include "TestMain.h"
 
 #include "CardViews.h"
 #include "ViewSetting.h"
@@ -203,5 +204,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDayPictureView)
+VQ_TEST_MAIN(TestDayPictureView)
 #include "tst_daypicture_view.moc"

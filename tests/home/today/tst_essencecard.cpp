@@ -1,4 +1,5 @@
 #include "EssenceCardModel.h"
+#include "TestMain.h"
 
 #include "../../day/DayFixture.h"
 #include "ViewSetting.h"
@@ -212,5 +213,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEssenceCard)
+VQ_TEST_MAIN(TestEssenceCard)
 #include "tst_essencecard.moc"

@@ -1,4 +1,5 @@
 #include "NextStepCardModel.h"
+#include "TestMain.h"
 
 #include "NextStepCardRig.h"
 #include "ViewSetting.h"
@@ -215,5 +216,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestNextStepCardView)
+VQ_TEST_MAIN(TestNextStepCardView)
 #include "tst_nextstepcard_view.moc"

@@ -1,4 +1,5 @@
 #include "QuickAccessModel.h"
+#include "TestMain.h"
 
 #include "CardViews.h"
 #include "QuickAccessRig.h"
@@ -241,5 +242,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestQuickAccess)
+VQ_TEST_MAIN(TestQuickAccess)
 #include "tst_quickaccess.moc"

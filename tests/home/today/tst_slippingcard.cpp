@@ -1,4 +1,5 @@
 #include "SlippingCardModel.h"
+#include "TestMain.h"
 
 #include "SlipOpenRow.h"
 
@@ -277,5 +278,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSlippingCard)
+VQ_TEST_MAIN(TestSlippingCard)
 #include "tst_slippingcard.moc"

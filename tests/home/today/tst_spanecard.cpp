@@ -1,5 +1,6 @@
 #include "SpaneCardModel.h"
 #include "SpaneQuestionnaire.h"
+#include "TestMain.h"
 
 #include "../../day/DayFixture.h"
 #include "CardViews.h"
@@ -324,5 +325,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSpaneCard)
+VQ_TEST_MAIN(TestSpaneCard)
 #include "tst_spanecard.moc"

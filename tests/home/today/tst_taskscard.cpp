@@ -1,4 +1,5 @@
 #include "TasksCardModel.h"
+#include "TestMain.h"
 
 #include "../../day/DayFixture.h"
 #include "CardViews.h"
@@ -205,5 +206,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTasksCard)
+VQ_TEST_MAIN(TestTasksCard)
 #include "tst_taskscard.moc"

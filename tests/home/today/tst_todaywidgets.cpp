@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TodayLayout.h"
 #include "WidgetBoard.h"
 
@@ -254,5 +255,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTodayWidgets)
+VQ_TEST_MAIN(TestTodayWidgets)
 #include "tst_todaywidgets.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ZovozCardModel.h"
 
 #include "../../day/DayFixture.h"
@@ -351,5 +352,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestZovozCard)
+VQ_TEST_MAIN(TestZovozCard)
 #include "tst_zovozcard.moc"

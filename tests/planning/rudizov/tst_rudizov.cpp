@@ -1,4 +1,5 @@
 #include "RudizOvRig.h"
+#include "TestMain.h"
 
 #include "CursorHalo.h"
 
@@ -395,5 +396,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRudizOv)
+VQ_TEST_MAIN(TestRudizOv)
 #include "tst_rudizov.moc"
