@@ -64,12 +64,14 @@ function(vq_brings_widgets out)
     set(${out} OFF PARENT_SCOPE)
 endfunction()
 
-# The tests' precompiled headers hold QTest, whose helpers differ with Qt Widgets: a test that links it compiles
-# without them (the compiler would refuse them with a warning).
+# The tests' precompiled headers hold QTest, whose helpers differ with Qt Widgets: a test that links it takes the
+# set made with it (tests/support/CMakeLists.txt).
 function(vq_test_precompiled_headers target)
     get_target_property(libraries ${target} LINK_LIBRARIES)
     vq_brings_widgets(widgets ${libraries})
-    if(NOT widgets)
+    if(widgets)
+        target_precompile_headers(${target} REUSE_FROM vq_test_widgets_pch)
+    else()
         target_precompile_headers(${target} REUSE_FROM vq_test_pch)
     endif()
 endfunction()
