@@ -20,7 +20,8 @@
 #include <QLibrary>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <QCoroTask>
 

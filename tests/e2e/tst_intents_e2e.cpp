@@ -10,7 +10,8 @@
 #include <QDBusConnectionInterface>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

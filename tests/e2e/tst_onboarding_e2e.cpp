@@ -10,7 +10,7 @@
 #include <QDBusConnectionInterface>
 #include <QJsonObject>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "TestSession.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 

@@ -9,7 +9,7 @@
 #include <QDBusMessage>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using Oracles::FailureKind;

@@ -17,7 +17,8 @@
 #include <QScopeGuard>
 #include <QQuickItem>
 #include <QScreen>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <xcb/xcb.h>
 

@@ -9,7 +9,7 @@
 
 #include <QCoroTask>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

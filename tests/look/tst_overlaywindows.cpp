@@ -13,7 +13,7 @@
 
 #include <QCursor>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 #include <optional>

@@ -22,7 +22,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRasterWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdio>
 #include <optional>

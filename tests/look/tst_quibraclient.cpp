@@ -5,7 +5,7 @@
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 

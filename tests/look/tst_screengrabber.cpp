@@ -7,7 +7,7 @@
 
 #include <QCoroTask>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

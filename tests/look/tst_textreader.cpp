@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QThread>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QRasterWindow>
 #include <QScreen>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "ScriptedAlertPresenter.h"
 
 #include <QCoroTask>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include "ScriptedAlertPresenter.h"
 
 #include <QCoroTask>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using Item = DayPlanner::Item;

@@ -25,7 +25,7 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>

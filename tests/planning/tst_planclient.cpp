@@ -7,7 +7,7 @@
 #include <QCoroTask>
 #include <QNetworkAccessManager>
 #include <QTcpServer>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 

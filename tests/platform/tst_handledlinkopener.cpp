@@ -4,7 +4,7 @@
 #include "RecordingBrowserOpener.h"
 #include "RecordingProcessLauncher.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 

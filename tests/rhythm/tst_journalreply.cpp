@@ -9,7 +9,7 @@
 #include <QCoroTask>
 #include <QFile>
 #include <QNetworkAccessManager>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 

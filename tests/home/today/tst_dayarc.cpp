@@ -5,7 +5,7 @@
 
 #include "../../rhythm/RhythmRig.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 

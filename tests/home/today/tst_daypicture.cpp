@@ -4,7 +4,7 @@
 #include "Page.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <chrono>
 

@@ -12,7 +12,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using W = TodayWidget;

@@ -12,7 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
