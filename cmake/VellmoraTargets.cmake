@@ -131,7 +131,7 @@ function(vq_add_test)
 endfunction()
 
 # The name a test registers under: its first source file's, which must register it (TestMain.h) rather than give
-# a main() of QtTest's making, which would clash with the folder program's own.
+# a main() of QtTest's making, which would clash with the folder program's own, and include no whole QtTest module.
 function(vq_test_registered_name out target)
     set(sources ${ARGN})
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -141,6 +141,11 @@ function(vq_test_registered_name out target)
     if(mains)
         message(FATAL_ERROR "${source}: register ${target} with VQ_TEST_MAIN or VQ_TEST_GUILESS_MAIN "
             "(tests/support/TestMain.h) instead of ${mains}: the tests of a folder share one program and its main()")
+    endif()
+    # The whole module brings every header of Qt Core besides the precompiled ones: about 2 s of CPU a test a build.
+    file(STRINGS ${path} modules REGEX "^#include <QtTest>")
+    if(modules)
+        message(FATAL_ERROR "${source}: include <QTest> (and <QSignalSpy>) rather than the whole <QtTest> module")
     endif()
     get_filename_component(name ${source} NAME_WE)
     set(${out} ${name} PARENT_SCOPE)
