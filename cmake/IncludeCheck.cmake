@@ -33,7 +33,10 @@ function(vq_write_include_check_input)
         get_target_property(source_dir ${target} SOURCE_DIR)
         get_target_property(binary_dir ${target} BINARY_DIR)
         string(APPEND content "target${tab}${target}${tab}${source_dir}${tab}${binary_dir}\n")
-        string(APPEND content "sources${tab}${target}${tab}$<JOIN:$<TARGET_PROPERTY:${target},SOURCES>,|>\n")
+        # A test's headers are built with its folder's program (vq_add_test) but are the test's own.
+        set(headers $<TARGET_PROPERTY:${target},VQ_TEST_HEADERS>)
+        string(APPEND content "sources${tab}${target}${tab}$<JOIN:$<TARGET_PROPERTY:${target},SOURCES>,|>"
+            "$<$<BOOL:${headers}>:|$<JOIN:${headers},|>>\n")
         string(APPEND content "links${tab}${target}${tab}$<JOIN:$<TARGET_PROPERTY:${target},LINK_LIBRARIES>,|>\n")
         # Old names still linked by some folders: the check follows them to their targets.
         get_target_property(links ${target} LINK_LIBRARIES)

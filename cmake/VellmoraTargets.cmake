@@ -64,18 +64,26 @@ function(vq_brings_widgets out)
     set(${out} OFF PARENT_SCOPE)
 endfunction()
 
-# The tests' precompiled headers hold QTest, whose helpers differ with Qt Widgets: a test that links it compiles
-# without them (the compiler would refuse them with a warning).
+# The tests' precompiled headers hold QTest, whose helpers differ with Qt Widgets: a test that links it takes the
+# set made with it (tests/support/CMakeLists.txt).
 function(vq_test_precompiled_headers target)
     get_target_property(libraries ${target} LINK_LIBRARIES)
     vq_brings_widgets(widgets ${libraries})
-    if(NOT widgets)
+    if(widgets)
+        target_precompile_headers(${target} REUSE_FROM vq_test_widgets_pch)
+    else()
         target_precompile_headers(${target} REUSE_FROM vq_test_pch)
     endif()
 endfunction()
 
 # vq_add_test(NAME name SOURCES ... LIBS ... LABEL label [ENV var=value ...] [PROGRAMS target ...] [OWN_DISPLAY]
 #             [OWN_WAYLAND])
+# A test is an object library of its own (its sources, libraries and settings, as the include check reads them); the
+# tests of one folder link into one program, tests_<folder> (tests_home_today for tests/home/today), which runs the
+# test its first argument names, instead of a program a test, each linking the same libraries again. The test's source
+# registers it with VQ_TEST_MAIN or VQ_TEST_GUILESS_MAIN (tests/support/TestMain.h) where QtTest's QTEST_MAIN
+# would give it a main(); its name is its source file's (tst_goals for tst_goals.cpp), which the first .cpp listed
+# holds.
 # Every test runs in a session of its own (tests/support/test-session.sh): a temporary home, a session bus and a
 # runtime folder of its own, with OWN_DISPLAY a virtual X display of its own (Qt's X11 platform) and with
 # OWN_WAYLAND a headless Wayland compositor of its own (Qt's Wayland platform); without either the test draws
@@ -86,12 +94,26 @@ endfunction()
 # starts it first, so on a fresh clone, with no times of its own yet, it does not run on alone at the end.
 function(vq_add_test)
     cmake_parse_arguments(T "OWN_DISPLAY;OWN_WAYLAND" "NAME;LABEL" "SOURCES;LIBS;ENV;ARGS;PROGRAMS" ${ARGN})
-    add_executable(${T_NAME} ${T_SOURCES})
+    set(headers ${T_SOURCES})
+    list(FILTER headers INCLUDE REGEX "\\.h$")
+    set(sources ${T_SOURCES})
+    list(FILTER sources EXCLUDE REGEX "\\.h$")
+    add_library(${T_NAME} OBJECT ${sources})
     vq_target_defaults(${T_NAME})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vq_test_support Qt6::Test)
     # Decided once the folder has added all of the test's libraries.
     cmake_language(EVAL CODE "cmake_language(DEFER CALL vq_test_precompiled_headers [[${T_NAME}]])")
     vq_test_compile_settings(${T_NAME})
+    vq_test_registered_name(name ${T_NAME} ${sources})
+    vq_folder_test_program(folder_program)
+    # The test's headers (fixtures, fakes), which several tests of a folder may share, go to the folder's program:
+    # their moc output is built there once, where each test bringing its own would define their classes twice. The
+    # include check still counts them as the test's own.
+    target_sources(${folder_program} PRIVATE ${headers})
+    target_link_libraries(${folder_program} PRIVATE ${T_NAME} ${T_LIBS})
+    list(TRANSFORM headers PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+    set_target_properties(${T_NAME} PROPERTIES VQ_TEST_PROGRAM ${folder_program} VQ_TEST_REGISTERED_NAME ${name}
+        VQ_TEST_HEADERS "${headers}")
     set(programs)
     foreach(program IN LISTS T_PROGRAMS)
         add_dependencies(${T_NAME} ${program})
@@ -108,7 +130,43 @@ function(vq_add_test)
         ${own_screen})
 endfunction()
 
-# One run of a test executable in a session of its own, optionally with a display or a compositor (see vq_add_test).
+# The name a test registers under: its first source file's, which must register it (TestMain.h) rather than give
+# a main() of QtTest's making, which would clash with the folder program's own, and include no whole QtTest module.
+function(vq_test_registered_name out target)
+    set(sources ${ARGN})
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(GET sources 0 source)
+    get_filename_component(path ${source} ABSOLUTE)
+    file(STRINGS ${path} mains REGEX "^[ \t]*QTEST_[A-Z_]*MAIN[ \t]*\\(")
+    if(mains)
+        message(FATAL_ERROR "${source}: register ${target} with VQ_TEST_MAIN or VQ_TEST_GUILESS_MAIN "
+            "(tests/support/TestMain.h) instead of ${mains}: the tests of a folder share one program and its main()")
+    endif()
+    # The whole module brings every header of Qt Core besides the precompiled ones: about 2 s of CPU a test a build.
+    file(STRINGS ${path} modules REGEX "^#include <QtTest>")
+    if(modules)
+        message(FATAL_ERROR "${source}: include <QTest> (and <QSignalSpy>) rather than the whole <QtTest> module")
+    endif()
+    get_filename_component(name ${source} NAME_WE)
+    set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+# The program the tests of the current folder link into, made with the folder's first test.
+function(vq_folder_test_program out)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "[^A-Za-z0-9]" "_" program ${folder})
+    if(NOT TARGET ${program})
+        add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/support/test_runner_main.cpp)
+        vq_target_defaults(${program})
+        vq_test_compile_settings(${program})
+        target_link_libraries(${program} PRIVATE vq_test_support Qt6::Test)
+        set_target_properties(${program} PROPERTIES AUTOUIC OFF AUTORCC OFF)
+    endif()
+    set(${out} ${program} PARENT_SCOPE)
+endfunction()
+
+# One run of a test in a session of its own, optionally with a display or a compositor (see vq_add_test); TARGET is
+# the test's target, ARGS go to the test after its name.
 function(vq_add_test_run)
     cmake_parse_arguments(R "OWN_DISPLAY;OWN_WAYLAND" "NAME;TARGET;LABEL" "ENV;ARGS" ${ARGN})
     set(platform offscreen)
@@ -129,7 +187,9 @@ function(vq_add_test_run)
     endif()
     set(environment QT_QPA_PLATFORM=${platform} QT_QUICK_BACKEND=software "QT_LOGGING_RULES=qt.qpa.*=false"
         ${sanitizer_environment} ${R_ENV})
-    add_test(NAME ${R_NAME} COMMAND ${session} $<TARGET_FILE:${R_TARGET}> ${R_ARGS})
+    get_target_property(program ${R_TARGET} VQ_TEST_PROGRAM)
+    get_target_property(registered ${R_TARGET} VQ_TEST_REGISTERED_NAME)
+    add_test(NAME ${R_NAME} COMMAND ${session} $<TARGET_FILE:${program}> ${registered} ${R_ARGS})
     set_tests_properties(${R_NAME} PROPERTIES
         LABELS "${R_LABEL}"
         TIMEOUT 120

@@ -3,6 +3,7 @@
 #include "HttpExchange.h"
 #include "Pkce.h"
 #include "SessionReply.h"
+#include "TestMain.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -904,5 +905,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AccountTest)
+VQ_TEST_GUILESS_MAIN(AccountTest)
 #include "tst_account.moc"

@@ -1,6 +1,7 @@
 #include "AutostartEntry.h"
 #include "HooksFixture.h"
 #include "Servers.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -388,5 +389,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AccountHooksTest)
+VQ_TEST_GUILESS_MAIN(AccountHooksTest)
 #include "tst_accounthooks.moc"

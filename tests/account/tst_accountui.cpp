@@ -4,6 +4,7 @@
 #include "BillingErrorText.h"
 #include "GemsModel.h"
 #include "PlanPickerModel.h"
+#include "TestMain.h"
 
 #include "Appearance.h"
 #include "DesignSystem.h"
@@ -814,5 +815,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAccountUi)
+VQ_TEST_MAIN(TestAccountUi)
 #include "tst_accountui.moc"

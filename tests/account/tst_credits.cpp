@@ -1,6 +1,7 @@
 #include "CreditsClient.h"
 #include "CreditsReply.h"
 #include "HooksFixture.h"
+#include "TestMain.h"
 
 using Reply = FakeHttpServer::Reply;
 
@@ -435,5 +436,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CreditsTest)
+VQ_TEST_GUILESS_MAIN(CreditsTest)
 #include "tst_credits.moc"

@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "Servers.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QProcess>
@@ -81,5 +82,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ServerAddressTest)
+VQ_TEST_GUILESS_MAIN(ServerAddressTest)
 #include "tst_serveraddress.moc"

@@ -1,6 +1,7 @@
 #include "Language.h"
 #include "MemoryDefaults.h"
 #include "QmlHarness.h"
+#include "TestMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -427,5 +428,5 @@ private:
     std::optional<QString> m_frenchTables;
 };
 
-QTEST_MAIN(LanguageTest)
+VQ_TEST_MAIN(LanguageTest)
 #include "tst_language.moc"

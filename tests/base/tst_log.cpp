@@ -2,6 +2,7 @@
 #include "FileModes.h"
 #include "Log.h"
 #include "TempHome.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,5 +151,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LogTest)
+VQ_TEST_GUILESS_MAIN(LogTest)
 #include "tst_log.moc"

@@ -1,4 +1,5 @@
 #include "BlockCatalog.h"
+#include "TestMain.h"
 
 #include <QSet>
 #include <QTest>
@@ -133,5 +134,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBlockCatalog)
+VQ_TEST_GUILESS_MAIN(TestBlockCatalog)
 #include "tst_blockcatalog.moc"

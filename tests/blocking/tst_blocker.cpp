@@ -3,6 +3,7 @@
 #include "SitePages.h"
 #include "FakeWindowSystem.h"
 #include "MemoryDefaults.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -379,5 +380,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBlocker)
+VQ_TEST_GUILESS_MAIN(TestBlocker)
 #include "tst_blocker.moc"

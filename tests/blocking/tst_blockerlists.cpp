@@ -6,6 +6,7 @@
 #include "LockAgent.h"
 #include "MemoryDefaults.h"
 #include "RecordingProcessRunner.h"
+#include "TestMain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -101,5 +102,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBlockerLists)
+VQ_TEST_GUILESS_MAIN(TestBlockerLists)
 #include "tst_blockerlists.moc"

@@ -3,6 +3,7 @@
 #include "FakeWindowSystem.h"
 #include "Framing.h"
 #include "NativeMessaging.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QLocalServer>
@@ -300,5 +301,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBrowserHost)
+VQ_TEST_GUILESS_MAIN(TestBrowserHost)
 #include "tst_browserhost.moc"

@@ -10,6 +10,7 @@
 #include "QmlHarness.h"
 #include "ScriptedAlertPresenter.h"
 #include "SteppedAnimations.h"
+#include "TestMain.h"
 #include "Typography.h"
 
 #include <QQuickItem>
@@ -438,5 +439,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestGuardPage)
+VQ_TEST_MAIN(TestGuardPage)
 #include "tst_guardpage.moc"

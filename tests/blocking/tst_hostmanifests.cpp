@@ -1,5 +1,6 @@
 #include "HostManifests.h"
 #include "TempHome.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,5 +113,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHostManifests)
+VQ_TEST_GUILESS_MAIN(TestHostManifests)
 #include "tst_hostmanifests.moc"

@@ -6,6 +6,7 @@
 #include "MemoryDefaults.h"
 #include "ProcessRunner.h"
 #include "RecordingProcessRunner.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -410,5 +411,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLock)
+VQ_TEST_GUILESS_MAIN(TestLock)
 #include "tst_lock.moc"

@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "NativeHost.h"
 #include "NativeMessaging.h"
+#include "TestMain.h"
 
 #include <QFile>
 #include <QLocalServer>
@@ -177,5 +178,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNativeHost)
+VQ_TEST_GUILESS_MAIN(TestNativeHost)
 #include "tst_nativehost.moc"

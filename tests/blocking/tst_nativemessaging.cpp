@@ -1,6 +1,7 @@
 #include "Framing.h"
 #include "NativeHost.h"
 #include "NativeMessaging.h"
+#include "TestMain.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -291,5 +292,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNativeMessaging)
+VQ_TEST_GUILESS_MAIN(TestNativeMessaging)
 #include "tst_nativemessaging.moc"

@@ -4,6 +4,7 @@
 #include "FakeWindowSystem.h"
 #include "MemoryDefaults.h"
 #include "PageEnforcer.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -327,5 +328,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPageEnforcer)
+VQ_TEST_GUILESS_MAIN(TestPageEnforcer)
 #include "tst_pageenforcer.moc"

@@ -4,6 +4,7 @@
 #include "RedirectController.h"
 #include "RedirectFlow.h"
 #include "RedirectSurface.h"
+#include "TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -298,5 +299,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRedirectFlow)
+VQ_TEST_GUILESS_MAIN(TestRedirectFlow)
 #include "tst_redirectflow.moc"

@@ -9,6 +9,7 @@
 #include "RedirectFlow.h"
 #include "RedirectPanel.h"
 #include "SteppedAnimations.h"
+#include "TestMain.h"
 #include "Typography.h"
 
 #include <QCursor>
@@ -244,5 +245,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRedirectPanel)
+VQ_TEST_MAIN(TestRedirectPanel)
 #include "tst_redirectpanel.moc"

@@ -7,6 +7,7 @@
 #include "NativeMessaging.h"
 #include "PageEnforcer.h"
 #include "SiteRules.h"
+#include "TestMain.h"
 
 #include <QTest>
 #include <QUrl>
@@ -162,5 +163,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSiteRules)
+VQ_TEST_GUILESS_MAIN(TestSiteRules)
 #include "tst_siterules.moc"

@@ -2,6 +2,7 @@
 #include "ChildProcess.h"
 #include "FakeClock.h"
 #include "MemoryDefaults.h"
+#include "TestMain.h"
 #include "TestSession.h"
 #include "X11Properties.h"
 #include "X11WindowSystem.h"
@@ -278,5 +279,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestX11WindowSystem)
+VQ_TEST_GUILESS_MAIN(TestX11WindowSystem)
 #include "tst_x11windowsystem.moc"

@@ -1,4 +1,5 @@
 #include "ChatRecords.h"
+#include "TestMain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -872,5 +873,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestChatRecords)
+VQ_TEST_GUILESS_MAIN(TestChatRecords)
 #include "tst_chatrecords.moc"

@@ -1,5 +1,6 @@
 #include "ChatReply.h"
 #include "MemoryReply.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -198,5 +199,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestChatReply)
+VQ_TEST_GUILESS_MAIN(TestChatReply)
 #include "tst_chatreply.moc"

@@ -2,6 +2,7 @@
 #include "ChatRequest.h"
 #include "FakeHttpServer.h"
 #include "Json.h"
+#include "TestMain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -377,5 +378,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestChatRequest)
+VQ_TEST_GUILESS_MAIN(TestChatRequest)
 #include "tst_chatrequest.moc"

@@ -2,6 +2,7 @@
 #include "ChatFixture.h"
 #include "ChatPictures.h"
 #include "Json.h"
+#include "TestMain.h"
 #include "VellmoraTalk.h"
 
 #include <QCoroSignal>
@@ -453,5 +454,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestChatStore)
+VQ_TEST_GUILESS_MAIN(TestChatStore)
 #include "tst_chatstore.moc"

@@ -3,6 +3,7 @@
 // conversations from being saved; text that UTF-8 cannot carry is made whole as it comes in.
 #include "ChatFixture.h"
 #include "FakeHttpServer.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -245,5 +246,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestChatStoreVault)
+VQ_TEST_GUILESS_MAIN(TestChatStoreVault)
 #include "tst_chatstore_vault.moc"

@@ -1,4 +1,5 @@
 #include "ChatVault.h"
+#include "TestMain.h"
 
 #include "FakeClock.h"
 #include "FileModes.h"
@@ -355,5 +356,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestChatVault)
+VQ_TEST_GUILESS_MAIN(TestChatVault)
 #include "tst_chatvault.moc"

@@ -8,6 +8,7 @@
 #include "SecretService.h"
 #include "SecretServiceKeychain.h"
 #include "SecretServiceWatch.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QDBusConnection>
@@ -448,5 +449,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestChatVaultKeyring)
+VQ_TEST_GUILESS_MAIN(TestChatVaultKeyring)
 #include "tst_chatvault_keyring.moc"

@@ -1,4 +1,5 @@
 #include "Council.h"
+#include "TestMain.h"
 
 #include "FakeClock.h"
 #include "MemoryDefaults.h"
@@ -371,5 +372,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCouncil)
+VQ_TEST_GUILESS_MAIN(TestCouncil)
 #include "tst_council.moc"

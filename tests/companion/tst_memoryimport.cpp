@@ -1,5 +1,6 @@
 #include "ChatFixture.h"
 #include "MemoryImport.h"
+#include "TestMain.h"
 
 #include <QFile>
 
@@ -180,5 +181,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMemoryImport)
+VQ_TEST_GUILESS_MAIN(TestMemoryImport)
 #include "tst_memoryimport.moc"

@@ -8,6 +8,7 @@
 #include "RecordingPasteboard.h"
 #include "QmlHarness.h"
 #include "RecordingBrowserOpener.h"
+#include "TestMain.h"
 #include "Typography.h"
 
 #include <QPointer>
@@ -243,5 +244,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMemoryImportView)
+VQ_TEST_MAIN(TestMemoryImportView)
 #include "tst_memoryimportview.moc"

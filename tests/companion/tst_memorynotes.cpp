@@ -1,5 +1,6 @@
 #include "ChatFixture.h"
 #include "FakeHttpServer.h"
+#include "TestMain.h"
 #include "VellmoraTalk.h"
 
 #include <QJsonArray>
@@ -399,5 +400,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMemoryNotes)
+VQ_TEST_GUILESS_MAIN(TestMemoryNotes)
 #include "tst_memorynotes.moc"

@@ -1,4 +1,5 @@
 #include "ChatFixture.h"
+#include "TestMain.h"
 #include "VellmoraTalk.h"
 
 #include <QLocale>
@@ -303,5 +304,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOpeners)
+VQ_TEST_GUILESS_MAIN(TestOpeners)
 #include "tst_openers.moc"

@@ -6,6 +6,7 @@
 #include "HabitStore.h"
 #include "KeptDays.h"
 #include "StoreLeads.h"
+#include "TestMain.h"
 #include "TodayStore.h"
 #include "VellmoraGrounding.h"
 #include "VellmoraTalk.h"
@@ -615,5 +616,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVellmoraGrounding)
+VQ_TEST_GUILESS_MAIN(TestVellmoraGrounding)
 #include "tst_vellmoragrounding.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "Vellmoras.h"
 
 #include "MemoryDefaults.h"
@@ -316,5 +317,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVellmoras)
+VQ_TEST_GUILESS_MAIN(TestVellmoras)
 #include "tst_vellmoras.moc"

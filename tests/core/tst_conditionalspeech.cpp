@@ -1,6 +1,7 @@
 #include "ConditionalSpeech.h"
 #include "Lazy.h"
 #include "RecordingSpeech.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -54,5 +55,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestConditionalSpeech)
+VQ_TEST_GUILESS_MAIN(TestConditionalSpeech)
 #include "tst_conditionalspeech.moc"

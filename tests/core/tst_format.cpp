@@ -1,4 +1,5 @@
 #include "Format.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -88,5 +89,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FormatTest)
+VQ_TEST_GUILESS_MAIN(FormatTest)
 #include "tst_format.moc"

@@ -1,5 +1,6 @@
 #include "Json.h"
 #include "JsonReader.h"
+#include "TestMain.h"
 
 #include <QJsonDocument>
 #include <QSet>
@@ -225,5 +226,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(JsonTest)
+VQ_TEST_GUILESS_MAIN(JsonTest)
 #include "tst_json.moc"

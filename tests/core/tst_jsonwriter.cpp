@@ -1,4 +1,5 @@
 #include "JsonWriter.h"
+#include "TestMain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -199,5 +200,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJsonWriter)
+VQ_TEST_GUILESS_MAIN(TestJsonWriter)
 #include "tst_jsonwriter.moc"

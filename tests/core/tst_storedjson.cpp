@@ -2,6 +2,7 @@
 #include "Json.h"
 #include "MemoryDefaults.h"
 #include "StoredJson.h"
+#include "TestMain.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -127,5 +128,5 @@ private:
     QStringList m_lines;
 };
 
-QTEST_GUILESS_MAIN(StoredJsonTest)
+VQ_TEST_GUILESS_MAIN(StoredJsonTest)
 #include "tst_storedjson.moc"

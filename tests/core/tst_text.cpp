@@ -1,4 +1,5 @@
 #include "Numbers.h"
+#include "TestMain.h"
 #include "Text.h"
 
 #include <QTest>
@@ -180,5 +181,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TextTest)
+VQ_TEST_GUILESS_MAIN(TextTest)
 #include "tst_text.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TimeText.h"
 
 #include <QTest>
@@ -52,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTimeText)
+VQ_TEST_GUILESS_MAIN(TestTimeText)
 #include "tst_timetext.moc"

@@ -1,6 +1,7 @@
 #include "DayCloseAnnouncer.h"
 #include "DayFixture.h"
 #include "HabitTally.h"
+#include "TestMain.h"
 #include "Text.h"
 
 #include <QLocale>
@@ -448,5 +449,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDayOperations)
+VQ_TEST_GUILESS_MAIN(TestDayOperations)
 #include "tst_dayoperations.moc"

@@ -1,6 +1,7 @@
 #include "DayFixture.h"
 #include "DayScore.h"
 #include "HabitTally.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -233,5 +234,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDayScore)
+VQ_TEST_GUILESS_MAIN(TestDayScore)
 #include "tst_dayscore.moc"

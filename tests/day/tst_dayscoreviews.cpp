@@ -1,6 +1,7 @@
 #include "DayFixture.h"
 #include "DayScoreModel.h"
 #include "HabitTally.h"
+#include "TestMain.h"
 
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
@@ -173,5 +174,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDayScoreViews)
+VQ_TEST_MAIN(TestDayScoreViews)
 #include "tst_dayscoreviews.moc"

@@ -1,4 +1,5 @@
 #include "EssenceLedger.h"
+#include "TestMain.h"
 
 #include "FakeClock.h"
 #include "Json.h"
@@ -225,5 +226,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEssenceLedger)
+VQ_TEST_GUILESS_MAIN(TestEssenceLedger)
 #include "tst_essenceledger.moc"

@@ -1,4 +1,5 @@
 #include "DayFixture.h"
+#include "TestMain.h"
 
 #include "Json.h"
 
@@ -321,5 +322,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGoals)
+VQ_TEST_GUILESS_MAIN(TestGoals)
 #include "tst_goals.moc"

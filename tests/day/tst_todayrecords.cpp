@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TodayDay.h"
 #include "TodayGoal.h"
 #include "TodayJournalSet.h"
@@ -344,5 +345,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTodayRecords)
+VQ_TEST_GUILESS_MAIN(TestTodayRecords)
 #include "tst_todayrecords.moc"

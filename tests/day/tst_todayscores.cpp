@@ -1,4 +1,5 @@
 #include "DayFixture.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -168,5 +169,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTodayScores)
+VQ_TEST_GUILESS_MAIN(TestTodayScores)
 #include "tst_todayscores.moc"

@@ -1,4 +1,5 @@
 #include "DayFixture.h"
+#include "TestMain.h"
 
 #include "Json.h"
 #include "TerminationSignals.h"
@@ -312,5 +313,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTodayStore)
+VQ_TEST_GUILESS_MAIN(TestTodayStore)
 #include "tst_todaystore.moc"

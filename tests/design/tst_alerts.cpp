@@ -6,6 +6,7 @@
 #include "MemoryDefaults.h"
 #include "QuickAlertPresenter.h"
 #include "ScriptedAlertPresenter.h"
+#include "TestMain.h"
 #include "Typography.h"
 
 #include "AlertDriver.h"
@@ -337,5 +338,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstAlerts)
+VQ_TEST_MAIN(TstAlerts)
 #include "tst_alerts.moc"

@@ -5,6 +5,7 @@
 #include "FakeMotionSettings.h"
 #include "Language.h"
 #include "MemoryDefaults.h"
+#include "TestMain.h"
 #include "TextSize.h"
 #include "Typography.h"
 
@@ -582,5 +583,5 @@ Rectangle {
     VERIFY_NO_QML_WARNINGS(harness);
 }
 
-QTEST_MAIN(TstComponentsRender)
+VQ_TEST_MAIN(TstComponentsRender)
 #include "tst_components_render.moc"

@@ -11,6 +11,7 @@
 #include "RoundPicture.h"
 #include "SceneSetting.h"
 #include "StarField.h"
+#include "TestMain.h"
 #include "Theme.h"
 
 #include "MemoryDefaults.h"
@@ -668,5 +669,5 @@ void TstDesignRules::loopTimingFromView()
     QCOMPARE(LoopTiming::fromVariant(QVariantMap{}), LoopTiming{});
 }
 
-QTEST_MAIN(TstDesignRules)
+VQ_TEST_MAIN(TstDesignRules)
 #include "tst_design_rules.moc"

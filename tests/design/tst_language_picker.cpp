@@ -2,6 +2,7 @@
 #include "Language.h"
 #include "LanguagePickerModel.h"
 #include "MemoryDefaults.h"
+#include "TestMain.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -172,5 +173,5 @@ void TstLanguagePicker::eachEngineReachesItsOwnModel()
     QCOMPARE(relaunch.runs, 0);
 }
 
-QTEST_MAIN(TstLanguagePicker)
+VQ_TEST_MAIN(TstLanguagePicker)
 #include "tst_language_picker.moc"

@@ -8,6 +8,7 @@
 #include "MemoryDefaults.h"
 #include "OutlineLightView.h"
 #include "RimSweepView.h"
+#include "TestMain.h"
 
 #include "QmlHarness.h"
 
@@ -447,5 +448,5 @@ void TstLoopLayers::loopsLeaveTheAnimationClockAlone()
     QVERIFY(!driver.isRunning());
 }
 
-QTEST_MAIN(TstLoopLayers)
+VQ_TEST_MAIN(TstLoopLayers)
 #include "tst_loop_layers.moc"

@@ -3,6 +3,7 @@
 #include "Looping.h"
 #include "MotionState.h"
 #include "PrivateBus.h"
+#include "TestMain.h"
 #include "TracksWindowVisibility.h"
 
 #include <QDBusConnection>
@@ -426,5 +427,5 @@ void TstMotion::powerSaverRule()
     QCOMPARE(DBusMotionSettings::lowPowerFrom(profile), lowPower);
 }
 
-QTEST_MAIN(TstMotion)
+VQ_TEST_MAIN(TstMotion)
 #include "tst_motion.moc"

@@ -2,6 +2,7 @@
 #include "FakeMotionSettings.h"
 #include "MemoryDefaults.h"
 #include "PanelLook.h"
+#include "TestMain.h"
 #include "TextSize.h"
 #include "Typography.h"
 
@@ -199,5 +200,5 @@ Item {
     }
 };
 
-QTEST_MAIN(TstPanelControls)
+VQ_TEST_MAIN(TstPanelControls)
 #include "tst_panel_controls.moc"

@@ -1,4 +1,5 @@
 #include "ScreenFit.h"
+#include "TestMain.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -146,5 +147,5 @@ void TstScreenFit::scrollIfTall()
     QCOMPARE(ScreenFit::scrollHeight(maxHeight), height);
 }
 
-QTEST_MAIN(TstScreenFit)
+VQ_TEST_MAIN(TstScreenFit)
 #include "tst_screenfit.moc"

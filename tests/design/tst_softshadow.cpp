@@ -1,4 +1,5 @@
 #include "SoftShadow.h"
+#include "TestMain.h"
 
 #include "GradientShape.h"
 
@@ -178,5 +179,5 @@ void TstSoftShadow::teardown()
     QVERIFY(!watch);
 }
 
-QTEST_MAIN(TstSoftShadow)
+VQ_TEST_MAIN(TstSoftShadow)
 #include "tst_softshadow.moc"

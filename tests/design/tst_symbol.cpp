@@ -2,6 +2,7 @@
 
 #include "PaintedPicture.h"
 #include "SymbolCatalog.h"
+#include "TestMain.h"
 
 #include <QFile>
 #include <QImage>
@@ -185,5 +186,5 @@ void TstSymbol::itemDrawsItsLookEveryTime()
     QVERIFY(largestDifference(paintedPicture(symbol, scale), Symbol::render(otherName, otherColor, 2 * pixels)) <= 1);
 }
 
-QTEST_MAIN(TstSymbol)
+VQ_TEST_MAIN(TstSymbol)
 #include "tst_symbol.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "Theme.h"
 
 #include "Appearance.h"
@@ -245,5 +246,5 @@ void TstTheme::panelFillFollowsTheCompositor()
     Theme::setShared(nullptr);
 }
 
-QTEST_MAIN(TstTheme)
+VQ_TEST_MAIN(TstTheme)
 #include "tst_theme.moc"

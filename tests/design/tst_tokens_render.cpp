@@ -2,6 +2,7 @@
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
 #include "MemoryDefaults.h"
+#include "TestMain.h"
 #include "Typography.h"
 
 #include "QmlHarness.h"
@@ -66,5 +67,5 @@ void TstTokensRender::rendersInEachAppearance()
     VERIFY_NO_QML_WARNINGS(harness);
 }
 
-QTEST_MAIN(TstTokensRender)
+VQ_TEST_MAIN(TstTokensRender)
 #include "tst_tokens_render.moc"

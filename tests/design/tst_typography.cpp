@@ -1,5 +1,6 @@
 #include "Font.h"
 #include "MemoryDefaults.h"
+#include "TestMain.h"
 #include "TextSize.h"
 #include "Typography.h"
 
@@ -401,5 +402,5 @@ void TstTypography::textDrawsAtItsDesignSizeInPixels()
     Font::setShared(nullptr);
 }
 
-QTEST_MAIN(TstTypography)
+VQ_TEST_MAIN(TstTypography)
 #include "tst_typography.moc"

@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 #include "X11Properties.h"
 
@@ -10,7 +11,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include <xcb/xcb.h>
 
@@ -394,5 +395,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(BlockEndToEnd)
+VQ_TEST_GUILESS_MAIN(BlockEndToEnd)
 #include "tst_block_e2e.moc"

@@ -8,6 +8,7 @@
 #include "MemoryDefaults.h"
 #include "PageEnforcer.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QDir>
@@ -300,5 +301,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBrowserE2E)
+VQ_TEST_GUILESS_MAIN(TestBrowserE2E)
 #include "tst_browser_e2e.moc"

@@ -6,6 +6,7 @@
 #include "SecretServiceKeychain.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QDBusConnection>
@@ -19,7 +20,8 @@
 #include <QLibrary>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <QCoroTask>
 
@@ -272,5 +274,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ChatEndToEnd)
+VQ_TEST_GUILESS_MAIN(ChatEndToEnd)
 #include "tst_chat_e2e.moc"

@@ -3,13 +3,15 @@
 #include "PrivateBus.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 
@@ -198,5 +200,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(IntentsEndToEnd)
+VQ_TEST_GUILESS_MAIN(IntentsEndToEnd)
 #include "tst_intents_e2e.moc"

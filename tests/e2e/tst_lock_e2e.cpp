@@ -3,6 +3,7 @@
 #include "RecordingProcessRunner.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -246,5 +247,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LockEndToEnd)
+VQ_TEST_GUILESS_MAIN(LockEndToEnd)
 #include "tst_lock_e2e.moc"

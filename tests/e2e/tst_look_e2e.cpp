@@ -3,6 +3,7 @@
 #include "KnownText.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 #include "TextReader.h"
 
@@ -10,7 +11,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -512,5 +513,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(LookEndToEnd)
+VQ_TEST_MAIN(LookEndToEnd)
 #include "tst_look_e2e.moc"

@@ -3,13 +3,14 @@
 #include "PrivateBus.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QJsonObject>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -151,5 +152,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(OnboardingEndToEnd)
+VQ_TEST_GUILESS_MAIN(OnboardingEndToEnd)
 #include "tst_onboarding_e2e.moc"

@@ -3,6 +3,7 @@
 #include "PrivateBus.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QDBusConnection>
@@ -107,5 +108,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ReminderAppEndToEnd)
+VQ_TEST_GUILESS_MAIN(ReminderAppEndToEnd)
 #include "tst_reminder_app_e2e.moc"

@@ -5,6 +5,7 @@
 #include "SecretServiceKeychain.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QCoroTask>
@@ -19,7 +20,8 @@
 #include <QLibrary>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 
@@ -206,5 +208,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SignInEndToEnd)
+VQ_TEST_GUILESS_MAIN(SignInEndToEnd)
 #include "tst_signin_e2e.moc"

@@ -1,10 +1,11 @@
 #include "ChildProcess.h"
 #include "FakeHttpServer.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 
@@ -96,5 +97,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TerminationEndToEnd)
+VQ_TEST_GUILESS_MAIN(TerminationEndToEnd)
 #include "tst_termination_e2e.moc"

@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "FakeHttpServer.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QDBusConnection>
@@ -8,7 +9,7 @@
 #include <QDBusMessage>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -181,5 +182,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(WaylandEndToEnd)
+VQ_TEST_GUILESS_MAIN(WaylandEndToEnd)
 #include "tst_wayland_e2e.moc"

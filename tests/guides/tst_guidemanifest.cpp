@@ -1,4 +1,5 @@
 #include "GuideManifest.h"
+#include "TestMain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -267,5 +268,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGuideManifest)
+VQ_TEST_GUILESS_MAIN(TestGuideManifest)
 #include "tst_guidemanifest.moc"

@@ -2,6 +2,7 @@
 #include "GuideStore.h"
 #include "GuidesPageModel.h"
 #include "GuidesPages.h"
+#include "TestMain.h"
 
 #include "AlertDriver.h"
 #include "Appearance.h"
@@ -348,5 +349,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestGuidesPage)
+VQ_TEST_MAIN(TestGuidesPage)
 #include "tst_guidespage.moc"

@@ -1,4 +1,5 @@
 #include "GuideStore.h"
+#include "TestMain.h"
 
 #include "BoardStore.h"
 #include "FakeClock.h"
@@ -524,5 +525,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGuideStore)
+VQ_TEST_GUILESS_MAIN(TestGuideStore)
 #include "tst_guidestore.moc"

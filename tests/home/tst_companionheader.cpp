@@ -1,5 +1,6 @@
 #include "CompanionHeader.h"
 #include "MemoryDefaults.h"
+#include "TestMain.h"
 #include "Vellmoras.h"
 
 #include <QSignalSpy>
@@ -96,5 +97,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCompanionHeader)
+VQ_TEST_GUILESS_MAIN(TstCompanionHeader)
 #include "tst_companionheader.moc"

@@ -1,4 +1,5 @@
 #include "EssenceGainRule.h"
+#include "TestMain.h"
 
 #include "ViewSetting.h"
 
@@ -80,5 +81,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEssenceGain)
+VQ_TEST_MAIN(TestEssenceGain)
 #include "tst_essencegain.moc"

@@ -1,4 +1,5 @@
 #include "GoToPalette.h"
+#include "TestMain.h"
 
 #include "GoToActions.h"
 #include "MemoryDefaults.h"
@@ -205,5 +206,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGoToPalette)
+VQ_TEST_GUILESS_MAIN(TestGoToPalette)
 #include "tst_gotopalette.moc"

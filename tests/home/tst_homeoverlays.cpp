@@ -1,4 +1,5 @@
 #include "HomeOverlays.h"
+#include "TestMain.h"
 
 #include "Celebrations.h"
 #include "EssenceLedger.h"
@@ -361,5 +362,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHomeOverlays)
+VQ_TEST_GUILESS_MAIN(TestHomeOverlays)
 #include "tst_homeoverlays.moc"

@@ -1,4 +1,5 @@
 #include "Navigation.h"
+#include "TestMain.h"
 
 #include "MemoryDefaults.h"
 #include "NavFormat.h"
@@ -779,5 +780,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNavigation)
+VQ_TEST_GUILESS_MAIN(TestNavigation)
 #include "tst_navigation.moc"

@@ -1,4 +1,5 @@
 #include "PageViews.h"
+#include "TestMain.h"
 
 #include "QmlHarness.h"
 
@@ -129,5 +130,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPageViews)
+VQ_TEST_MAIN(TestPageViews)
 #include "tst_pageviews.moc"

@@ -12,6 +12,7 @@
 #include "MemoryDefaults.h"
 #include "PageViews.h"
 #include "QmlHarness.h"
+#include "TestMain.h"
 #include "ViewSetting.h"
 #include "RankPresenter.h"
 #include "SceneSetting.h"
@@ -232,5 +233,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRankSheetViews)
+VQ_TEST_MAIN(TestRankSheetViews)
 #include "tst_ranksheet_views.moc"

@@ -1,5 +1,6 @@
 #include "PageViews.h"
 #include "RootModel.h"
+#include "TestMain.h"
 
 #include "GoToPalette.h"
 #include "HomeEvents.h"
@@ -233,5 +234,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRootModel)
+VQ_TEST_GUILESS_MAIN(TestRootModel)
 #include "tst_rootmodel.moc"

@@ -8,6 +8,7 @@
 #include "Navigation.h"
 #include "PageViews.h"
 #include "RootModel.h"
+#include "TestMain.h"
 #include "Typography.h"
 
 #include "NoGoToActions.h"
@@ -78,5 +79,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstShortcutSheet)
+VQ_TEST_MAIN(TstShortcutSheet)
 #include "tst_shortcutsheet.moc"

@@ -6,6 +6,7 @@
 #include "MemoryDefaults.h"
 #include "SidebarDay.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TodayStore.h"
 
 #include <QLocale>
@@ -143,5 +144,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSidebarDay)
+VQ_TEST_MAIN(TstSidebarDay)
 #include "tst_sidebarday.moc"

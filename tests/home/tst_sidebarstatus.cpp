@@ -1,4 +1,5 @@
 #include "SidebarStatus.h"
+#include "TestMain.h"
 
 #include "AppModel.h"
 #include "MemoryDefaults.h"
@@ -70,5 +71,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSidebarStatus)
+VQ_TEST_GUILESS_MAIN(TestSidebarStatus)
 #include "tst_sidebarstatus.moc"

@@ -12,6 +12,7 @@
 #include "MemoryDefaults.h"
 #include "PageViews.h"
 #include "QmlHarness.h"
+#include "TestMain.h"
 #include "ViewSetting.h"
 #include "RankPresenter.h"
 #include "RecordingFileOpener.h"
@@ -324,5 +325,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStatSheet)
+VQ_TEST_MAIN(TestStatSheet)
 #include "tst_statsheet.moc"

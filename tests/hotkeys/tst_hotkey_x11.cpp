@@ -1,6 +1,7 @@
 #include "FakeGlobalKeys.h"
 #include "HotKey.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "X11GlobalKeys.h"
 
 #include <QProcess>
@@ -279,5 +280,5 @@ private:
     std::unique_ptr<X11GlobalKeys> m_session;
 };
 
-QTEST_GUILESS_MAIN(HotKeyTest)
+VQ_TEST_GUILESS_MAIN(HotKeyTest)
 #include "tst_hotkey_x11.moc"

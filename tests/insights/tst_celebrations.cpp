@@ -1,4 +1,5 @@
 #include "Celebrations.h"
+#include "TestMain.h"
 
 #include "FakeClock.h"
 #include "MemoryDefaults.h"
@@ -185,5 +186,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCelebrations)
+VQ_TEST_GUILESS_MAIN(TestCelebrations)
 #include "tst_celebrations.moc"

@@ -1,6 +1,7 @@
 #include "Ascendance.h"
 #include "Journey.h"
 #include "Scene.h"
+#include "TestMain.h"
 
 #include "MemoryDefaults.h"
 
@@ -185,5 +186,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJourney)
+VQ_TEST_GUILESS_MAIN(TestJourney)
 #include "tst_journey.moc"

@@ -1,4 +1,5 @@
 #include "Momentum.h"
+#include "TestMain.h"
 
 #include "DayRig.h"
 
@@ -254,5 +255,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMomentum)
+VQ_TEST_GUILESS_MAIN(TestMomentum)
 #include "tst_momentum.moc"

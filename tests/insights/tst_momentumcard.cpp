@@ -1,5 +1,6 @@
 #include "DayRig.h"
 #include "MomentumCardModel.h"
+#include "TestMain.h"
 
 #include "Appearance.h"
 #include "DesignSystem.h"
@@ -130,5 +131,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMomentumCard)
+VQ_TEST_MAIN(TestMomentumCard)
 #include "tst_momentumcard.moc"

@@ -2,6 +2,7 @@
 #include "LevelBadgeModel.h"
 #include "RankPresenter.h"
 #include "RankSheetModel.h"
+#include "TestMain.h"
 
 #include "EssenceLedger.h"
 #include "FakeClock.h"
@@ -272,5 +273,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRankSheet)
+VQ_TEST_GUILESS_MAIN(TestRankSheet)
 #include "tst_ranksheet.moc"

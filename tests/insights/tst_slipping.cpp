@@ -1,4 +1,5 @@
 #include "Slipping.h"
+#include "TestMain.h"
 
 #include "DayRig.h"
 #include "InterfaceLanguage.h"
@@ -422,5 +423,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSlipping)
+VQ_TEST_GUILESS_MAIN(TestSlipping)
 #include "tst_slipping.moc"

@@ -3,6 +3,7 @@
 #include "EssenceScaleRules.h"
 #include "StatCharts.h"
 #include "StatDetailModel.h"
+#include "TestMain.h"
 #include "TodayKinds.h"
 
 #include <QSignalSpy>
@@ -375,5 +376,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStatDetail)
+VQ_TEST_MAIN(TestStatDetail)
 #include "tst_statdetail.moc"

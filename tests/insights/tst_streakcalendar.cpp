@@ -3,6 +3,7 @@
 #include "MomentumRows.h"
 #include "StreakCalendarModel.h"
 #include "StreakMonth.h"
+#include "TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -233,5 +234,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStreakCalendar)
+VQ_TEST_GUILESS_MAIN(TestStreakCalendar)
 #include "tst_streakcalendar.moc"

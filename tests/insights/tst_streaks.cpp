@@ -1,4 +1,5 @@
 #include "Streaks.h"
+#include "TestMain.h"
 
 #include "DayRig.h"
 
@@ -246,5 +247,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStreaks)
+VQ_TEST_GUILESS_MAIN(TestStreaks)
 #include "tst_streaks.moc"

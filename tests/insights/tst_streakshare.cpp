@@ -2,6 +2,7 @@
 #include "FileModes.h"
 #include "ShareStreakModel.h"
 #include "StreakShareCard.h"
+#include "TestMain.h"
 
 #include "RecordingFileOpener.h"
 #include "RecordingFileRevealer.h"
@@ -179,5 +180,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStreakShare)
+VQ_TEST_MAIN(TestStreakShare)
 #include "tst_streakshare.moc"

@@ -2,6 +2,7 @@
 #include "IntentTarget.h"
 #include "Intents.h"
 #include "IntentsService.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include "ChildProcess.h"
@@ -345,5 +346,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestIntents)
+VQ_TEST_MAIN(TestIntents)
 #include "tst_intents.moc"

@@ -1,4 +1,5 @@
 #include "AmenHold.h"
+#include "TestMain.h"
 
 #include "FakeClock.h"
 
@@ -97,5 +98,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAmenHold)
+VQ_TEST_GUILESS_MAIN(TestAmenHold)
 #include "tst_amenhold.moc"

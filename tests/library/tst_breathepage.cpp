@@ -1,4 +1,5 @@
 #include "BreathePageModel.h"
+#include "TestMain.h"
 
 #include "BreathIsland.h"
 #include "EssenceLedger.h"
@@ -16,7 +17,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -234,5 +235,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestBreathePage)
+VQ_TEST_MAIN(TestBreathePage)
 #include "tst_breathepage.moc"

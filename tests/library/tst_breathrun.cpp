@@ -1,4 +1,5 @@
 #include "BreathRun.h"
+#include "TestMain.h"
 
 #include "BreathIsland.h"
 #include "FakeClock.h"
@@ -189,5 +190,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBreathRun)
+VQ_TEST_GUILESS_MAIN(TestBreathRun)
 #include "tst_breathrun.moc"

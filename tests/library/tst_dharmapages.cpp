@@ -1,5 +1,6 @@
 #include "DharmaPageModel.h"
 #include "SeasonPageModel.h"
+#include "TestMain.h"
 
 #include "../day/DayFixture.h"
 #include "Appearance.h"
@@ -12,7 +13,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -285,5 +286,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDharmaPages)
+VQ_TEST_MAIN(TestDharmaPages)
 #include "tst_dharmapages.moc"

@@ -1,4 +1,5 @@
 #include "DharmaStore.h"
+#include "TestMain.h"
 
 #include "../day/DayFixture.h"
 #include "Json.h"
@@ -228,5 +229,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDharmaStore)
+VQ_TEST_GUILESS_MAIN(TestDharmaStore)
 #include "tst_dharmastore.moc"

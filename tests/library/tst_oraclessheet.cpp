@@ -1,4 +1,5 @@
 #include "OraclesSheetModel.h"
+#include "TestMain.h"
 
 #include "Appearance.h"
 #include "LibraryPages.h"
@@ -18,7 +19,8 @@
 #include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -337,5 +339,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestOraclesSheet)
+VQ_TEST_MAIN(TestOraclesSheet)
 #include "tst_oraclessheet.moc"

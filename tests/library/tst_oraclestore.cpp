@@ -1,4 +1,5 @@
 #include "OracleStore.h"
+#include "TestMain.h"
 
 #include "LibrarySites.h"
 
@@ -6,7 +7,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using Oracles::FailureKind;
@@ -291,5 +292,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOracleStore)
+VQ_TEST_GUILESS_MAIN(TestOracleStore)
 #include "tst_oraclestore.moc"

@@ -1,4 +1,5 @@
 #include "Portraits.h"
+#include "TestMain.h"
 
 #include "Log.h"
 #include "TempHome.h"
@@ -134,5 +135,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPortraits)
+VQ_TEST_GUILESS_MAIN(TestPortraits)
 #include "tst_portraits.moc"

@@ -1,4 +1,5 @@
 #include "Prayers.h"
+#include "TestMain.h"
 
 #include "FakeClock.h"
 #include "MemoryDefaults.h"
@@ -415,5 +416,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPrayers)
+VQ_TEST_GUILESS_MAIN(TestPrayers)
 #include "tst_prayers.moc"

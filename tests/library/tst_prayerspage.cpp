@@ -1,4 +1,5 @@
 #include "PrayersPageModel.h"
+#include "TestMain.h"
 
 #include "EssenceLedger.h"
 #include "LibraryPages.h"
@@ -17,7 +18,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
@@ -442,5 +444,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPrayersPage)
+VQ_TEST_MAIN(TestPrayersPage)
 #include "tst_prayerspage.moc"

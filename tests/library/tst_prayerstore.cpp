@@ -1,4 +1,5 @@
 #include "PrayerStore.h"
+#include "TestMain.h"
 
 #include "EssenceLedger.h"
 #include "TodayStore.h"
@@ -140,5 +141,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPrayerStore)
+VQ_TEST_GUILESS_MAIN(TestPrayerStore)
 #include "tst_prayerstore.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "Wisdom.h"
 
 #include "FakeClock.h"
@@ -263,5 +264,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWisdom)
+VQ_TEST_GUILESS_MAIN(TestWisdom)
 #include "tst_wisdom.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "WisdomReplies.h"
 
 #include "WisdomSite.h"
@@ -215,5 +216,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWisdomReplies)
+VQ_TEST_GUILESS_MAIN(TestWisdomReplies)
 #include "tst_wisdomreplies.moc"

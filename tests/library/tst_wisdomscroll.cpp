@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "WisdomScroll.h"
 
 #include "LibrarySites.h"
@@ -10,7 +11,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -315,5 +316,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWisdomScroll)
+VQ_TEST_GUILESS_MAIN(TestWisdomScroll)
 #include "tst_wisdomscroll.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "WisdomScrollPageModel.h"
 
 #include "Appearance.h"
@@ -15,7 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -408,5 +409,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWisdomScrollPage)
+VQ_TEST_MAIN(TestWisdomScrollPage)
 #include "tst_wisdomscrollpage.moc"

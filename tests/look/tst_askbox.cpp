@@ -1,5 +1,6 @@
 #include "ScriptedRecognizer.h"
 #include "AskBox.h"
+#include "TestMain.h"
 
 #include "Appearance.h"
 #include "AskControl.h"
@@ -23,7 +24,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <chrono>
@@ -504,5 +505,5 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-QTEST_MAIN(TestAskBox)
+VQ_TEST_MAIN(TestAskBox)
 #include "tst_askbox.moc"

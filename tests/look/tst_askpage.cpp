@@ -8,6 +8,7 @@
 #include "PageViews.h"
 #include "QmlHarness.h"
 #include "SteppedAnimations.h"
+#include "TestMain.h"
 #include "Typography.h"
 
 #include <QQuickItem>
@@ -155,5 +156,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAskPage)
+VQ_TEST_MAIN(TestAskPage)
 #include "tst_askpage.moc"

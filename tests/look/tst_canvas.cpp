@@ -1,4 +1,5 @@
 #include "CanvasPanel.h"
+#include "TestMain.h"
 
 #include "CanvasView.h"
 #include "DesignSystem.h"
@@ -16,7 +17,8 @@
 #include <QScopeGuard>
 #include <QQuickItem>
 #include <QScreen>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <xcb/xcb.h>
 
@@ -549,5 +551,5 @@ int TestCanvas::depthOf(QWindow &window)
     return depth;
 }
 
-QTEST_MAIN(TestCanvas)
+VQ_TEST_MAIN(TestCanvas)
 #include "tst_canvas.moc"

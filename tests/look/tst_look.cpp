@@ -15,6 +15,7 @@
 #include "OverlayController.h"
 #include "RecordingSpeech.h"
 #include "TempHome.h"
+#include "TestMain.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -902,5 +903,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLook)
+VQ_TEST_MAIN(TestLook)
 #include "tst_look.moc"

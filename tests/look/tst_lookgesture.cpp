@@ -1,4 +1,5 @@
 #include "LookGesture.h"
+#include "TestMain.h"
 
 #include "AskControl.h"
 #include "CursorHalo.h"
@@ -296,5 +297,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLookGesture)
+VQ_TEST_MAIN(TestLookGesture)
 #include "tst_lookgesture.moc"

@@ -5,6 +5,7 @@
 #include "FakeMotionSettings.h"
 #include "HaloGlow.h"
 #include "MemoryDefaults.h"
+#include "TestMain.h"
 #include "TextSize.h"
 #include "OverlayController.h"
 #include "OverlayWindows.h"
@@ -18,7 +19,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -551,5 +552,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLookViews)
+VQ_TEST_MAIN(TestLookViews)
 #include "tst_lookviews.moc"

@@ -1,4 +1,5 @@
 #include "OverlayController.h"
+#include "TestMain.h"
 
 #include "CursorHalo.h"
 #include "FakeClock.h"
@@ -8,7 +9,7 @@
 
 #include <QCoroTask>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 
@@ -501,5 +502,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOverlayController)
+VQ_TEST_GUILESS_MAIN(TestOverlayController)
 #include "tst_overlaycontroller.moc"

@@ -1,4 +1,5 @@
 #include "OverlayWindows.h"
+#include "TestMain.h"
 
 #include "CursorHalo.h"
 #include "DesignSystem.h"
@@ -12,7 +13,7 @@
 
 #include <QCursor>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 #include <optional>
@@ -276,5 +277,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestOverlayWindows)
+VQ_TEST_MAIN(TestOverlayWindows)
 #include "tst_overlaywindows.moc"

@@ -12,6 +12,7 @@
 #include "OverlayController.h"
 #include "SpeechRecognizer.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "X11GlobalKeys.h"
 
 #include <QCoroTask>
@@ -21,7 +22,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRasterWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdio>
 #include <optional>
@@ -266,7 +267,7 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-int main(int argc, char **argv)
+static int testMain(int argc, char **argv)
 {
     if (argc > 1 && QString::fromLocal8Bit(argv[1]) == otherWindowArgument)
         return runOtherWindow(argc, argv);
@@ -275,5 +276,6 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+VQ_TEST_ENTRY(testMain)
 
 #include "tst_panelfocus.moc"

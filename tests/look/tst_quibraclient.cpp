@@ -1,10 +1,11 @@
 #include "QuibraClient.h"
+#include "TestMain.h"
 
 #include "SignedInServer.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -321,5 +322,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQuibraClient)
+VQ_TEST_GUILESS_MAIN(TestQuibraClient)
 #include "tst_quibraclient.moc"

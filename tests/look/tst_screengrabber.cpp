@@ -1,12 +1,13 @@
 #include "FakeScreenCapture.h"
 #include "ScreenGrabber.h"
 #include "TempHome.h"
+#include "TestMain.h"
 
 #include "Log.h"
 
 #include <QCoroTask>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -311,5 +312,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ScreenGrabberTest)
+VQ_TEST_MAIN(ScreenGrabberTest)
 #include "tst_screengrabber.moc"

@@ -1,11 +1,12 @@
 #include "SnapToText.h"
+#include "TestMain.h"
 #include "TextReader.h"
 
 #include <QCoroTask>
 #include <QPainter>
 #include <QThread>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -303,5 +304,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TextReaderTest)
+VQ_TEST_MAIN(TextReaderTest)
 #include "tst_textreader.moc"

@@ -1,4 +1,5 @@
 #include "ScreenGrabber.h"
+#include "TestMain.h"
 #include "X11ScreenCapture.h"
 
 #include <QCoroTask>
@@ -8,7 +9,7 @@
 #include <QRasterWindow>
 #include <QScreen>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -197,7 +198,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+static int testMain(int argc, char **argv)
 {
     // The capture needs a real X display; without one the X11 cases skip and the rest still run.
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -206,5 +207,6 @@ int main(int argc, char **argv)
     X11CaptureTest test;
     return QTest::qExec(&test, argc, argv);
 }
+VQ_TEST_ENTRY(testMain)
 
 #include "tst_x11capture.moc"

@@ -1,5 +1,6 @@
 #include "AppModel.h"
 #include "MemoryDefaults.h"
+#include "TestMain.h"
 
 #include <QCoro/QCoroTask>
 #include <QMetaProperty>
@@ -598,5 +599,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AppModelTest)
+VQ_TEST_GUILESS_MAIN(AppModelTest)
 #include "tst_appmodel.moc"

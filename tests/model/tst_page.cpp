@@ -1,4 +1,5 @@
 #include "Page.h"
+#include "TestMain.h"
 
 #include "MemoryDefaults.h"
 
@@ -70,5 +71,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPage)
+VQ_TEST_GUILESS_MAIN(TestPage)
 #include "tst_page.moc"

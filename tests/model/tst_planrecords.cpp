@@ -1,6 +1,7 @@
 #include "GemPlan.h"
 #include "MacPlan.h"
 #include "MacPlanCatalog.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -158,5 +159,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlanRecordsTest)
+VQ_TEST_GUILESS_MAIN(PlanRecordsTest)
 #include "tst_planrecords.moc"

@@ -1,4 +1,5 @@
 #include "ServerCheck.h"
+#include "TestMain.h"
 
 #include "AppModel.h"
 #include "FakeClock.h"
@@ -238,5 +239,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ServerCheckTest)
+VQ_TEST_GUILESS_MAIN(ServerCheckTest)
 #include "tst_servercheck.moc"

@@ -2,6 +2,7 @@
 #include "FakeHttpServer.h"
 #include "HttpExchange.h"
 #include "TempHome.h"
+#include "TestMain.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
@@ -199,5 +200,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HttpExchangeTest)
+VQ_TEST_GUILESS_MAIN(HttpExchangeTest)
 #include "tst_httpexchange.moc"

@@ -1,4 +1,5 @@
 #include "RequestAuthoriser.h"
+#include "TestMain.h"
 
 #include "Language.h"
 
@@ -138,5 +139,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RequestAuthoriserTest)
+VQ_TEST_GUILESS_MAIN(RequestAuthoriserTest)
 #include "tst_requestauthoriser.moc"

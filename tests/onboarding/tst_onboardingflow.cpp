@@ -1,4 +1,5 @@
 #include "OnboardingFlow.h"
+#include "TestMain.h"
 
 #include "AppModel.h"
 #include "FakeClock.h"
@@ -188,5 +189,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOnboardingFlow)
+VQ_TEST_GUILESS_MAIN(TestOnboardingFlow)
 #include "tst_onboardingflow.moc"

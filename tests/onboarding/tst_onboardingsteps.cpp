@@ -1,4 +1,5 @@
 #include "OnboardingParts.h"
+#include "TestMain.h"
 
 #include "../account/ScriptedActions.h"
 #include "AppModel.h"
@@ -381,5 +382,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOnboardingSteps)
+VQ_TEST_GUILESS_MAIN(TestOnboardingSteps)
 #include "tst_onboardingsteps.moc"

@@ -1,4 +1,5 @@
 #include "OnboardingPages.h"
+#include "TestMain.h"
 
 #include "../account/ScriptedActions.h"
 #include "AccountError.h"
@@ -193,5 +194,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestOnboardingViews)
+VQ_TEST_MAIN(TestOnboardingViews)
 #include "tst_onboardingviews.moc"

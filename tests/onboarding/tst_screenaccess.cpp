@@ -1,4 +1,5 @@
 #include "ScreenAccessGuide.h"
+#include "TestMain.h"
 
 #include "AppModel.h"
 #include "Appearance.h"
@@ -298,5 +299,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestScreenAccess)
+VQ_TEST_MAIN(TestScreenAccess)
 #include "tst_screenaccess.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "Updates.h"
 
 #include <QDir>
@@ -81,5 +82,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSwapScript)
+VQ_TEST_GUILESS_MAIN(TestSwapScript)
 #include "tst_swapscript.moc"

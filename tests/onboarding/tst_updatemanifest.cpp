@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "UpdateManifest.h"
 
 #include <QTest>
@@ -78,5 +79,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUpdateManifest)
+VQ_TEST_GUILESS_MAIN(TestUpdateManifest)
 #include "tst_updatemanifest.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "UpdatePrompt.h"
 
 #include "InterfaceLanguage.h"
@@ -142,5 +143,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUpdatePrompt)
+VQ_TEST_GUILESS_MAIN(TestUpdatePrompt)
 #include "tst_updateprompt.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "Updates.h"
 
 #include "FakeClock.h"
@@ -337,5 +338,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUpdates)
+VQ_TEST_GUILESS_MAIN(TestUpdates)
 #include "tst_updates.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "UpdateStaging.h"
 
 #include "UpdateFixtures.h"
@@ -302,5 +303,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUpdateStaging)
+VQ_TEST_GUILESS_MAIN(TestUpdateStaging)
 #include "tst_updatestaging.moc"

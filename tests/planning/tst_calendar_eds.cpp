@@ -10,12 +10,13 @@
 #include "FakeClock.h"
 #include "MemoryDefaults.h"
 #include "ScriptedAlertPresenter.h"
+#include "TestMain.h"
 
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -120,5 +121,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCalendarEds)
+VQ_TEST_GUILESS_MAIN(TestCalendarEds)
 #include "tst_calendar_eds.moc"

@@ -1,4 +1,5 @@
 #include "CalendarScheduler.h"
+#include "TestMain.h"
 
 #include "CalendarPermission.h"
 #include "FakeCalendarBackend.h"
@@ -6,7 +7,7 @@
 #include "ScriptedAlertPresenter.h"
 
 #include <QCoroTask>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -163,5 +164,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCalendarScheduler)
+VQ_TEST_GUILESS_MAIN(TestCalendarScheduler)
 #include "tst_calendarscheduler.moc"

@@ -1,4 +1,5 @@
 #include "DayPlanner.h"
+#include "TestMain.h"
 
 #include "CalendarPermission.h"
 #include "CalendarScheduler.h"
@@ -8,7 +9,7 @@
 #include "ScriptedAlertPresenter.h"
 
 #include <QCoroTask>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using Item = DayPlanner::Item;
@@ -177,5 +178,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDayPlanner)
+VQ_TEST_GUILESS_MAIN(TestDayPlanner)
 #include "tst_dayplanner.moc"

@@ -1,4 +1,5 @@
 #include "GoalsPageModel.h"
+#include "TestMain.h"
 
 #include "../day/DayFixture.h"
 #include "GoalPath.h"
@@ -24,7 +25,7 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
@@ -497,5 +498,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestGoalsPage)
+VQ_TEST_MAIN(TestGoalsPage)
 #include "tst_goalspage.moc"

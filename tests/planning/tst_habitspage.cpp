@@ -1,4 +1,5 @@
 #include "HabitsPageModel.h"
+#include "TestMain.h"
 
 #include "EssenceLedger.h"
 #include "HabitStore.h"
@@ -19,7 +20,8 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -452,5 +454,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestHabitsPage)
+VQ_TEST_MAIN(TestHabitsPage)
 #include "tst_habitspage.moc"

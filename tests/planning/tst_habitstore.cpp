@@ -1,4 +1,5 @@
 #include "HabitStore.h"
+#include "TestMain.h"
 
 #include "EssenceLedger.h"
 #include "TodayStore.h"
@@ -358,5 +359,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHabitStore)
+VQ_TEST_GUILESS_MAIN(TestHabitStore)
 #include "tst_habitstore.moc"

@@ -1,4 +1,5 @@
 #include "PlanBarModel.h"
+#include "TestMain.h"
 
 #include "Appearance.h"
 #include "PlanningRig.h"
@@ -8,7 +9,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -274,5 +276,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPlanBar)
+VQ_TEST_MAIN(TestPlanBar)
 #include "tst_planbar.moc"

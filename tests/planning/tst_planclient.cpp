@@ -1,4 +1,5 @@
 #include "PlanClient.h"
+#include "TestMain.h"
 
 #include "PlanMessages.h"
 #include "SignedInServer.h"
@@ -6,7 +7,7 @@
 #include <QCoroTask>
 #include <QNetworkAccessManager>
 #include <QTcpServer>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -202,5 +203,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanClient)
+VQ_TEST_GUILESS_MAIN(TestPlanClient)
 #include "tst_planclient.moc"

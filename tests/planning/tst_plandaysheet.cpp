@@ -1,4 +1,5 @@
 #include "PlanDaySheetModel.h"
+#include "TestMain.h"
 
 #include "Appearance.h"
 #include "PlanningRig.h"
@@ -7,7 +8,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -269,5 +270,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPlanDaySheet)
+VQ_TEST_MAIN(TestPlanDaySheet)
 #include "tst_plandaysheet.moc"

@@ -1,8 +1,9 @@
 #include "PlanMessages.h"
+#include "TestMain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 
@@ -104,5 +105,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanMessages)
+VQ_TEST_GUILESS_MAIN(TestPlanMessages)
 #include "tst_planmessages.moc"

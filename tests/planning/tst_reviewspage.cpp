@@ -1,4 +1,5 @@
 #include "ReviewsPageModel.h"
+#include "TestMain.h"
 
 #include "../day/DayFixture.h"
 #include "PageViews.h"
@@ -13,7 +14,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -246,5 +247,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestReviewsPage)
+VQ_TEST_MAIN(TestReviewsPage)
 #include "tst_reviewspage.moc"

@@ -1,4 +1,5 @@
 #include "ScheduleButtonModel.h"
+#include "TestMain.h"
 
 #include "CalendarPermission.h"
 #include "CalendarScheduler.h"
@@ -15,7 +16,7 @@
 #include <QCoroSignal>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -370,5 +371,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestScheduleButton)
+VQ_TEST_MAIN(TestScheduleButton)
 #include "tst_schedulebutton.moc"

@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -93,5 +94,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ClockTest)
+VQ_TEST_GUILESS_MAIN(ClockTest)
 #include "tst_clock.moc"

@@ -2,6 +2,7 @@
 #include "FileModes.h"
 #include "MemoryDefaults.h"
 #include "SqliteDefaults.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -589,5 +590,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DefaultsTest)
+VQ_TEST_GUILESS_MAIN(DefaultsTest)
 #include "tst_defaults.moc"

@@ -1,4 +1,5 @@
 #include "FileDialogChoice.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -38,5 +39,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFileDialogFilters)
+VQ_TEST_GUILESS_MAIN(TestFileDialogFilters)
 #include "tst_filedialogfilters.moc"

@@ -1,4 +1,5 @@
 #include "FreedesktopNotifier.h"
+#include "TestMain.h"
 
 #include "PrivateBus.h"
 
@@ -210,5 +211,5 @@ private:
     PrivateBus m_bus;
 };
 
-QTEST_GUILESS_MAIN(TestFreedesktopNotifier)
+VQ_TEST_GUILESS_MAIN(TestFreedesktopNotifier)
 #include "tst_freedesktopnotifier.moc"

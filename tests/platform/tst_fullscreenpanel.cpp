@@ -1,4 +1,5 @@
 #include "FullScreenPanel.h"
+#include "TestMain.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -89,5 +90,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFullScreenPanel)
+VQ_TEST_MAIN(TestFullScreenPanel)
 #include "tst_fullscreenpanel.moc"

@@ -1,9 +1,10 @@
 #include "HandledLinkOpener.h"
+#include "TestMain.h"
 
 #include "RecordingBrowserOpener.h"
 #include "RecordingProcessLauncher.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -80,5 +81,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestHandledLinkOpener)
+VQ_TEST_MAIN(TestHandledLinkOpener)
 #include "tst_handledlinkopener.moc"

@@ -1,4 +1,5 @@
 #include "IdleMemoryRelease.h"
+#include "TestMain.h"
 
 #include "FakeClock.h"
 
@@ -86,5 +87,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(IdleMemoryReleaseTest)
+VQ_TEST_GUILESS_MAIN(IdleMemoryReleaseTest)
 #include "tst_idlememoryrelease.moc"

@@ -1,4 +1,5 @@
 #include "InputMethodChoice.h"
+#include "TestMain.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -79,7 +80,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+static int testMain(int argc, char *argv[])
 {
     // As the app does before its application is made.
     InputMethodChoice::apply();
@@ -87,5 +88,6 @@ int main(int argc, char *argv[])
     TestInputMethodChoice test;
     return QTest::qExec(&test, argc, argv);
 }
+VQ_TEST_ENTRY(testMain)
 
 #include "tst_inputmethodchoice.moc"

@@ -1,5 +1,6 @@
 #include "ForeignListener.h"
 #include "LocalPeer.h"
+#include "TestMain.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -72,5 +73,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLocalPeer)
+VQ_TEST_GUILESS_MAIN(TestLocalPeer)
 #include "tst_localpeer.moc"

@@ -1,5 +1,6 @@
 #include "FileModes.h"
 #include "Paths.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -203,5 +204,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PathsTest)
+VQ_TEST_GUILESS_MAIN(PathsTest)
 #include "tst_paths.moc"

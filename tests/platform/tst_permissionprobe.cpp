@@ -1,4 +1,5 @@
 #include "LinuxPermissionProbe.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,5 +39,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PermissionProbeTest)
+VQ_TEST_GUILESS_MAIN(PermissionProbeTest)
 #include "tst_permissionprobe.moc"

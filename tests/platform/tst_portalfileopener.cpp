@@ -1,4 +1,5 @@
 #include "PortalFileOpener.h"
+#include "TestMain.h"
 
 #include "PrivateBus.h"
 #include "RecordingBrowserOpener.h"
@@ -93,5 +94,5 @@ private:
     QTemporaryFile m_picture;
 };
 
-QTEST_GUILESS_MAIN(TestPortalFileOpener)
+VQ_TEST_GUILESS_MAIN(TestPortalFileOpener)
 #include "tst_portalfileopener.moc"

@@ -1,4 +1,5 @@
 #include "DBusPortalSetting.h"
+#include "TestMain.h"
 
 #include "DBusMotionSettings.h"
 #include "FakePortalSetting.h"
@@ -251,5 +252,5 @@ private:
     QDBusConnection m_service{u"unset"_s};
 };
 
-QTEST_GUILESS_MAIN(TestPortalSetting)
+VQ_TEST_GUILESS_MAIN(TestPortalSetting)
 #include "tst_portalsetting.moc"

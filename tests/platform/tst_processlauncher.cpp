@@ -1,4 +1,5 @@
 #include "ProcessLauncher.h"
+#include "TestMain.h"
 
 #include "FakeClock.h"
 
@@ -127,5 +128,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProcessLauncher)
+VQ_TEST_GUILESS_MAIN(TestProcessLauncher)
 #include "tst_processlauncher.moc"

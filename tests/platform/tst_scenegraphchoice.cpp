@@ -1,4 +1,5 @@
 #include "SceneGraphChoice.h"
+#include "TestMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,5 +57,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSceneGraphChoice)
+VQ_TEST_GUILESS_MAIN(TestSceneGraphChoice)
 #include "tst_scenegraphchoice.moc"

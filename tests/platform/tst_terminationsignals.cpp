@@ -1,4 +1,5 @@
 #include "TerminationSignals.h"
+#include "TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -100,5 +101,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTerminationSignals)
+VQ_TEST_GUILESS_MAIN(TestTerminationSignals)
 #include "tst_terminationsignals.moc"

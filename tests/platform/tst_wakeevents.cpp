@@ -1,4 +1,5 @@
 #include "LogindWakeEvents.h"
+#include "TestMain.h"
 
 #include "PrivateBus.h"
 
@@ -61,5 +62,5 @@ private:
     PrivateBus m_bus;
 };
 
-QTEST_GUILESS_MAIN(TestWakeEvents)
+VQ_TEST_GUILESS_MAIN(TestWakeEvents)
 #include "tst_wakeevents.moc"

@@ -13,6 +13,7 @@
 #include "ScriptedAlertPresenter.h"
 #include "ScriptedSavePanel.h"
 #include "TempHome.h"
+#include "TestMain.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -669,5 +670,5 @@ private:
     };
 };
 
-QTEST_GUILESS_MAIN(PrivacyTest)
+VQ_TEST_GUILESS_MAIN(PrivacyTest)
 #include "tst_privacy.moc"

@@ -1,4 +1,5 @@
 #include "DawnModel.h"
+#include "TestMain.h"
 
 #include "DayRhythm.h"
 #include "EssenceLedger.h"
@@ -223,5 +224,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDawnModel)
+VQ_TEST_GUILESS_MAIN(TestDawnModel)
 #include "tst_dawnmodel.moc"

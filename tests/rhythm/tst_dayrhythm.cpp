@@ -1,4 +1,5 @@
 #include "DayRhythm.h"
+#include "TestMain.h"
 
 #include "EssenceLedger.h"
 #include "FakeClock.h"
@@ -553,5 +554,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDayRhythm)
+VQ_TEST_GUILESS_MAIN(TestDayRhythm)
 #include "tst_dayrhythm.moc"

@@ -1,4 +1,5 @@
 #include "EveningModel.h"
+#include "TestMain.h"
 
 #include "DayRhythm.h"
 #include "EssenceLedger.h"
@@ -247,5 +248,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEveningModel)
+VQ_TEST_GUILESS_MAIN(TestEveningModel)
 #include "tst_eveningmodel.moc"

@@ -1,4 +1,5 @@
 #include "JournalReply.h"
+#include "TestMain.h"
 
 #include "AIConsent.h"
 #include "Log.h"
@@ -8,7 +9,7 @@
 #include <QCoroTask>
 #include <QFile>
 #include <QNetworkAccessManager>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -228,5 +229,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJournalReply)
+VQ_TEST_GUILESS_MAIN(TestJournalReply)
 #include "tst_journalreply.moc"

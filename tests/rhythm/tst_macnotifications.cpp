@@ -1,4 +1,5 @@
 #include "MacNotifications.h"
+#include "TestMain.h"
 
 #include "DayRhythm.h"
 #include "EssenceLedger.h"
@@ -291,5 +292,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMacNotifications)
+VQ_TEST_GUILESS_MAIN(TestMacNotifications)
 #include "tst_macnotifications.moc"

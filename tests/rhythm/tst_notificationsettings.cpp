@@ -1,4 +1,5 @@
 #include "NotificationSettingsModel.h"
+#include "TestMain.h"
 
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
@@ -255,5 +256,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestNotificationSettings)
+VQ_TEST_MAIN(TestNotificationSettings)
 #include "tst_notificationsettings.moc"

@@ -1,4 +1,5 @@
 #include "MacNotifications.h"
+#include "TestMain.h"
 
 #include "ChildProcess.h"
 #include "FreedesktopNotifier.h"
@@ -142,5 +143,5 @@ private:
     QTemporaryDir m_config;
 };
 
-QTEST_MAIN(TestReminderE2e)
+VQ_TEST_MAIN(TestReminderE2e)
 #include "tst_reminder_e2e.moc"

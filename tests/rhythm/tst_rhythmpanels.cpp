@@ -1,5 +1,6 @@
 #include "DawnModel.h"
 #include "EveningModel.h"
+#include "TestMain.h"
 
 #include "DayPanelHost.h"
 #include "DayRhythm.h"
@@ -264,5 +265,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRhythmPanels)
+VQ_TEST_MAIN(TestRhythmPanels)
 #include "tst_rhythmpanels.moc"

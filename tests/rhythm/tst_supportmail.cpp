@@ -1,4 +1,5 @@
 #include "Support.h"
+#include "TestMain.h"
 
 #include <QTest>
 #include <QUrlQuery>
@@ -37,5 +38,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSupportMail)
+VQ_TEST_GUILESS_MAIN(TestSupportMail)
 #include "tst_supportmail.moc"

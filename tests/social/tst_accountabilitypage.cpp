@@ -1,6 +1,7 @@
 #include "AccountabilityPageModel.h"
 #include "AccountabilityStore.h"
 #include "PageRig.h"
+#include "TestMain.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -364,5 +365,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAccountabilityPage)
+VQ_TEST_MAIN(TestAccountabilityPage)
 #include "tst_accountabilitypage.moc"

@@ -1,4 +1,5 @@
 #include "AccountabilityStore.h"
+#include "TestMain.h"
 
 #include "../day/DayFixture.h"
 
@@ -253,5 +254,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAccountabilityStore)
+VQ_TEST_GUILESS_MAIN(TestAccountabilityStore)
 #include "tst_accountabilitystore.moc"

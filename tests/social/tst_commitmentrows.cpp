@@ -1,4 +1,5 @@
 #include "CommitmentRows.h"
+#include "TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -99,5 +100,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCommitmentRows)
+VQ_TEST_GUILESS_MAIN(TstCommitmentRows)
 #include "tst_commitmentrows.moc"

@@ -1,4 +1,5 @@
 #include "Iso8601.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -52,5 +53,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIso8601)
+VQ_TEST_GUILESS_MAIN(TestIso8601)
 #include "tst_iso8601.moc"

@@ -1,5 +1,6 @@
 #include "PageRig.h"
 #include "PartnerCardModel.h"
+#include "TestMain.h"
 
 #include <QJsonArray>
 #include <QQuickItem>
@@ -240,5 +241,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPartnerCard)
+VQ_TEST_MAIN(TestPartnerCard)
 #include "tst_partnercard.moc"

@@ -1,4 +1,5 @@
 #include "SocialRig.h"
+#include "TestMain.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -296,5 +297,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPartnerClient)
+VQ_TEST_GUILESS_MAIN(TestPartnerClient)
 #include "tst_partnerclient.moc"

@@ -1,4 +1,5 @@
 #include "PhoneSyncRig.h"
+#include "TestMain.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -312,5 +313,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPhoneSync)
+VQ_TEST_GUILESS_MAIN(TestPhoneSync)
 #include "tst_phonesync.moc"

@@ -1,5 +1,6 @@
 #include "PageRig.h"
 #include "TeamCardModel.h"
+#include "TestMain.h"
 
 #include <QJsonArray>
 #include <QQuickItem>
@@ -258,5 +259,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTeamCard)
+VQ_TEST_MAIN(TestTeamCard)
 #include "tst_teamcard.moc"

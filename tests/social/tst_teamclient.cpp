@@ -1,4 +1,5 @@
 #include "SocialRig.h"
+#include "TestMain.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -206,5 +207,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTeamClient)
+VQ_TEST_GUILESS_MAIN(TestTeamClient)
 #include "tst_teamclient.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ValueServed.h"
 
 #include "../day/DayFixture.h"
@@ -79,5 +80,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestValueServed)
+VQ_TEST_GUILESS_MAIN(TestValueServed)
 #include "tst_valueserved.moc"

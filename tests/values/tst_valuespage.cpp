@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ValuesPageModel.h"
 
 #include "../day/DayFixture.h"
@@ -12,7 +13,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -191,5 +193,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestValuesPage)
+VQ_TEST_MAIN(TestValuesPage)
 #include "tst_valuespage.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "YouStore.h"
 
 #include "FakeClock.h"
@@ -273,5 +274,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestYouStore)
+VQ_TEST_GUILESS_MAIN(TestYouStore)
 #include "tst_youstore.moc"

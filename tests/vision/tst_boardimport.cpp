@@ -1,10 +1,11 @@
 #include "BoardImport.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QSet>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -239,5 +240,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBoardImport)
+VQ_TEST_GUILESS_MAIN(TestBoardImport)
 #include "tst_boardimport.moc"

@@ -1,4 +1,5 @@
 #include "BoardStore.h"
+#include "TestMain.h"
 
 #include "FakeClock.h"
 #include "MemoryDefaults.h"
@@ -8,7 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(QList<BoardStore::Column>)
 
@@ -308,5 +309,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBoardStore)
+VQ_TEST_GUILESS_MAIN(TestBoardStore)
 #include "tst_boardstore.moc"

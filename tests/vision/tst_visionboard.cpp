@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "VisionPageFixture.h"
 
 #include "BoardDrop.h"
@@ -13,7 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -502,5 +503,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVisionBoard)
+VQ_TEST_MAIN(TestVisionBoard)
 #include "tst_visionboard.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "VisionPageFixture.h"
 
 #include "Appearance.h"
@@ -20,8 +21,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 using namespace Qt::StringLiterals;
 
@@ -615,5 +616,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVisionPageView)
+VQ_TEST_MAIN(TestVisionPageView)
 #include "tst_visionpageview.moc"

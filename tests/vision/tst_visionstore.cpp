@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "VisionStore.h"
 
 #include "AIConsent.h"
@@ -22,7 +23,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(FakeHttpServer::Reply)
 
@@ -323,5 +324,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVisionStore)
+VQ_TEST_GUILESS_MAIN(TestVisionStore)
 #include "tst_visionstore.moc"

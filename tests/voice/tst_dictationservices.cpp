@@ -1,4 +1,5 @@
 #include "DictationServices.h"
+#include "TestMain.h"
 
 #include "DictationHints.h"
 #include "FakeClock.h"
@@ -119,5 +120,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDictationServices)
+VQ_TEST_GUILESS_MAIN(TestDictationServices)
 #include "tst_dictationservices.moc"

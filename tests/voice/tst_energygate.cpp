@@ -1,4 +1,5 @@
 #include "EnergyGate.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -97,5 +98,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEnergyGate)
+VQ_TEST_GUILESS_MAIN(TestEnergyGate)
 #include "tst_energygate.moc"

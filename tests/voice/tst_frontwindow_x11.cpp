@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "X11FrontWindow.h"
 
 #include <QTest>
@@ -180,5 +181,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestX11FrontWindow)
+VQ_TEST_GUILESS_MAIN(TestX11FrontWindow)
 #include "tst_frontwindow_x11.moc"

@@ -1,6 +1,7 @@
 #include "IslandWindow.h"
 #include "LiveIsland.h"
 #include "QtIslandScreens.h"
+#include "TestMain.h"
 #include "X11WindowList.h"
 
 #include "Clock.h"
@@ -204,7 +205,7 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-int main(int argc, char **argv)
+static int testMain(int argc, char **argv)
 {
     if (argc > 1 && std::string(argv[1]) == "--cover")
         return coverWindow(argc, argv);
@@ -212,5 +213,6 @@ int main(int argc, char **argv)
     TestIslandX11 test;
     return QTest::qExec(&test, argc, argv);
 }
+VQ_TEST_ENTRY(testMain)
 
 #include "tst_island_x11.moc"

@@ -1,4 +1,5 @@
 #include "IslandBreath.h"
+#include "TestMain.h"
 
 #include "BreathRun.h"
 #include "FakeClock.h"
@@ -59,5 +60,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestIslandBreath)
+VQ_TEST_MAIN(TestIslandBreath)
 #include "tst_islandbreath.moc"

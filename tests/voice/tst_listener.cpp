@@ -1,4 +1,5 @@
 #include "Listener.h"
+#include "TestMain.h"
 
 #include "DictationHints.h"
 #include "FakeClock.h"
@@ -434,5 +435,5 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-QTEST_GUILESS_MAIN(TestListener)
+VQ_TEST_GUILESS_MAIN(TestListener)
 #include "tst_listener.moc"

@@ -1,4 +1,5 @@
 #include "LiveIsland.h"
+#include "TestMain.h"
 
 #include "FakeClock.h"
 #include "FakeIslandScreens.h"
@@ -426,5 +427,5 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-QTEST_GUILESS_MAIN(TestLiveIsland)
+VQ_TEST_GUILESS_MAIN(TestLiveIsland)
 #include "tst_liveisland.moc"

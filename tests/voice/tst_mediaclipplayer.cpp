@@ -11,6 +11,7 @@
 #include "RequestAuthoriser.h"
 #include "Speaker.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TextToSpeechVoice.h"
 
 #include <QAudioDevice>
@@ -575,7 +576,7 @@ private:
     QString m_absence;
 };
 
-int main(int argc, char *argv[])
+static int testMain(int argc, char *argv[])
 {
     MediaClipPlayer::chooseBackend();
     PrivateSoundServer sound;
@@ -583,5 +584,6 @@ int main(int argc, char *argv[])
     TestMediaClipPlayer test(sound.absence());
     return QTest::qExec(&test, argc, argv);
 }
+VQ_TEST_ENTRY(testMain)
 
 #include "tst_mediaclipplayer.moc"

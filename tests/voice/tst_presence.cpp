@@ -1,4 +1,5 @@
 #include "FakePresenceFacts.h"
+#include "TestMain.h"
 #include "VellmoraFigureModel.h"
 #include "VellmoraPresence.h"
 
@@ -327,5 +328,5 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-QTEST_GUILESS_MAIN(TestPresence)
+VQ_TEST_GUILESS_MAIN(TestPresence)
 #include "tst_presence.moc"

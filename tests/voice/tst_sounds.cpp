@@ -1,5 +1,6 @@
 #include "Sounds.h"
 #include "Synth.h"
+#include "TestMain.h"
 
 #include "FakeClipPlayer.h"
 #include "FakeInterfaceSoundPreference.h"
@@ -239,5 +240,5 @@ void TestSounds::refusedBytesStayCached()
     QCOMPARE(sounds.cached(SoundEffect::Arrive).size(), 44 + 4 * 99225);
 }
 
-QTEST_GUILESS_MAIN(TestSounds)
+VQ_TEST_GUILESS_MAIN(TestSounds)
 #include "tst_sounds.moc"

@@ -1,4 +1,5 @@
 #include "Speaker.h"
+#include "TestMain.h"
 
 #include "FakeClipPlayer.h"
 #include "FakeClock.h"
@@ -437,5 +438,5 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-QTEST_GUILESS_MAIN(TestSpeaker)
+VQ_TEST_GUILESS_MAIN(TestSpeaker)
 #include "tst_speaker.moc"

@@ -1,4 +1,5 @@
 #include "LiveIsland.h"
+#include "TestMain.h"
 #include "VoiceButtonController.h"
 #include "VoiceModeController.h"
 #include "VoiceModeWindow.h"
@@ -427,5 +428,5 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-QTEST_MAIN(TestVoiceViews)
+VQ_TEST_MAIN(TestVoiceViews)
 #include "tst_voice_views.moc"

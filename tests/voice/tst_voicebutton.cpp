@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "VoiceButtonController.h"
 
 #include "MemoryDefaults.h"
@@ -112,5 +113,5 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-QTEST_GUILESS_MAIN(TestVoiceButton)
+VQ_TEST_GUILESS_MAIN(TestVoiceButton)
 #include "tst_voicebutton.moc"

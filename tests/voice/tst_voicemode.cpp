@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "VoiceModeController.h"
 
 #include "DictationHints.h"
@@ -261,5 +262,5 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-QTEST_GUILESS_MAIN(TestVoiceMode)
+VQ_TEST_GUILESS_MAIN(TestVoiceMode)
 #include "tst_voicemode.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "VoiceSession.h"
 
 #include "DictationHints.h"
@@ -320,5 +321,5 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-QTEST_GUILESS_MAIN(TestVoiceSession)
+VQ_TEST_GUILESS_MAIN(TestVoiceSession)
 #include "tst_voicesession.moc"

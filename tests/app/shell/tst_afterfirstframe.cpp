@@ -1,5 +1,6 @@
 #include "AfterFirstFrame.h"
 #include "FakeClock.h"
+#include "TestMain.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -83,5 +84,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(AfterFirstFrameTest)
+VQ_TEST_MAIN(AfterFirstFrameTest)
 #include "tst_afterfirstframe.moc"

@@ -8,6 +8,7 @@
 #include "MemoryDefaults.h"
 #include "QuickAlertPresenter.h"
 #include "ScriptedAlertPresenter.h"
+#include "TestMain.h"
 #include "TextSize.h"
 #include "Typography.h"
 
@@ -149,5 +150,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstAlertLooks)
+VQ_TEST_MAIN(TstAlertLooks)
 #include "tst_alertlooks.moc"

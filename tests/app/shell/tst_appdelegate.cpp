@@ -49,6 +49,7 @@
 #include "Speaker.h"
 #include "SpeakerSpeech.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TodayStore.h"
 #include "UpdatePrompt.h"
 #include "Updates.h"
@@ -922,5 +923,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppDelegate)
+VQ_TEST_GUILESS_MAIN(TestAppDelegate)
 #include "tst_appdelegate.moc"

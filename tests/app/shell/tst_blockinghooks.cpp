@@ -1,4 +1,5 @@
 #include "BlockingHooks.h"
+#include "TestMain.h"
 
 #include "AlertPresenter.h"
 #include "AppModel.h"
@@ -497,5 +498,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestBlockingHooks)
+VQ_TEST_MAIN(TestBlockingHooks)
 #include "tst_blockinghooks.moc"

@@ -1,5 +1,6 @@
 #include "CursorBlinkRest.h"
 #include "FakeClock.h"
+#include "TestMain.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -67,5 +68,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstCursorBlinkRest)
+VQ_TEST_MAIN(TstCursorBlinkRest)
 #include "tst_cursorblinkrest.moc"

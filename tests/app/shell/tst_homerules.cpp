@@ -1,6 +1,7 @@
 #include "HomeRules.h"
 #include "LaunchArguments.h"
 #include "ShellMenus.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -177,5 +178,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHomeRules)
+VQ_TEST_GUILESS_MAIN(TestHomeRules)
 #include "tst_homerules.moc"

@@ -44,6 +44,7 @@
 #include "SystemAppearance.h"
 #include "InterfaceLanguage.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TextSize.h"
 #include "Theme.h"
 #include "Typography.h"
@@ -1603,5 +1604,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestHomeWindow)
+VQ_TEST_MAIN(TestHomeWindow)
 #include "tst_homewindow.moc"

@@ -1,4 +1,5 @@
 #include "PageWalk.h"
+#include "TestMain.h"
 
 #include "FakeClock.h"
 #include "MemoryDefaults.h"
@@ -103,5 +104,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PageWalkTest)
+VQ_TEST_MAIN(PageWalkTest)
 #include "tst_pagewalk.moc"

@@ -1,4 +1,5 @@
 #include "QuitDecision.h"
+#include "TestMain.h"
 #include "TimeText.h"
 
 #include "Language.h"
@@ -109,5 +110,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQuitDecision)
+VQ_TEST_GUILESS_MAIN(TestQuitDecision)
 #include "tst_quitdecision.moc"

@@ -9,6 +9,7 @@
 #include "SingleInstance.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TestSession.h"
 
 #include <QProcess>
@@ -100,5 +101,5 @@ private:
     QStringList m_titles;
 };
 
-QTEST_GUILESS_MAIN(TestRelaunchLanguage)
+VQ_TEST_GUILESS_MAIN(TestRelaunchLanguage)
 #include "tst_relaunchlanguage.moc"

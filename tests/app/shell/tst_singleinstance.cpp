@@ -1,5 +1,6 @@
 #include "ForeignListener.h"
 #include "SingleInstance.h"
+#include "TestMain.h"
 
 #include <QFile>
 #include <QLocalSocket>
@@ -162,5 +163,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSingleInstance)
+VQ_TEST_GUILESS_MAIN(TestSingleInstance)
 #include "tst_singleinstance.moc"

@@ -1,4 +1,5 @@
 #include "ChatBarModel.h"
+#include "TestMain.h"
 
 #include "ChatPageFixture.h"
 #include "Listener.h"
@@ -189,5 +190,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestChatBar)
+VQ_TEST_MAIN(TestChatBar)
 #include "tst_chatbar.moc"

@@ -1,5 +1,6 @@
 #include "ChatPageFixture.h"
 #include "ComposerRoom.h"
+#include "TestMain.h"
 
 #include "ChatPictures.h"
 #include "CouncilPickerModel.h"
@@ -847,5 +848,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestChatPage)
+VQ_TEST_MAIN(TestChatPage)
 #include "tst_chatpage.moc"

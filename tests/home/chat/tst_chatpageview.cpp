@@ -2,6 +2,7 @@
 #include "ChatPageFixture.h"
 #include "ChatPages.h"
 #include "ComposerRoom.h"
+#include "TestMain.h"
 #include "VoiceButtonController.h"
 #include "ChatPictures.h"
 #include "CouncilPickerModel.h"
@@ -508,5 +509,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestChatPageView)
+VQ_TEST_MAIN(TestChatPageView)
 #include "tst_chatpageview.moc"

@@ -1,4 +1,5 @@
 #include "FollowUpNotices.h"
+#include "TestMain.h"
 
 #include "../../companion/ChatFixture.h"
 
@@ -131,5 +132,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFollowUpNotices)
+VQ_TEST_MAIN(TestFollowUpNotices)
 #include "tst_followupnotices.moc"

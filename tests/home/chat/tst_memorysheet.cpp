@@ -1,4 +1,5 @@
 #include "MemorySheetModel.h"
+#include "TestMain.h"
 
 #include "../../companion/ChatFixture.h"
 
@@ -173,5 +174,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMemorySheet)
+VQ_TEST_MAIN(TestMemorySheet)
 #include "tst_memorysheet.moc"

@@ -1,4 +1,5 @@
 #include "ReplySources.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -124,5 +125,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReplySources)
+VQ_TEST_GUILESS_MAIN(TestReplySources)
 #include "tst_replysources.moc"

@@ -1,4 +1,5 @@
 #include "SettingsRig.h"
+#include "TestMain.h"
 
 #include "../../companion/ChatFixture.h"
 #include "Appearance.h"
@@ -229,5 +230,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSettingsRender)
+VQ_TEST_MAIN(TestSettingsRender)
 #include "tst_settings_render.moc"

@@ -1,4 +1,5 @@
 #include "SettingsRig.h"
+#include "TestMain.h"
 
 #include "../../companion/ChatFixture.h"
 #include "AIConsent.h"
@@ -628,5 +629,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingSections)
+VQ_TEST_GUILESS_MAIN(TestSettingSections)
 #include "tst_settingsections.moc"

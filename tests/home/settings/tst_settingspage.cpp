@@ -1,4 +1,5 @@
 #include "SettingsRig.h"
+#include "TestMain.h"
 
 #include "Language.h"
 
@@ -508,5 +509,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsPage)
+VQ_TEST_GUILESS_MAIN(TestSettingsPage)
 #include "tst_settingspage.moc"

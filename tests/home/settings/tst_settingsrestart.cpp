@@ -18,6 +18,7 @@
 #include "SettingsPageModel.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestMain.h"
 #include "TodayStore.h"
 #include "VoiceButtonController.h"
 
@@ -121,5 +122,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsRestart)
+VQ_TEST_GUILESS_MAIN(TestSettingsRestart)
 #include "tst_settingsrestart.moc"

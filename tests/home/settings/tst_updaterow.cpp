@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "UpdateRow.h"
 
 #include "../../onboarding/ScriptedUpdates.h"
@@ -259,5 +260,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestUpdateRow)
+VQ_TEST_MAIN(TestUpdateRow)
 #include "tst_updaterow.moc"

@@ -5,7 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 // What the card tests do on screen, as the user does: press an item found by its object name under a card, and type
 // into a field.

@@ -1,4 +1,5 @@
 #include "AuthenticityCardModel.h"
+#include "TestMain.h"
 
 #include "../../day/DayFixture.h"
 #include "ViewSetting.h"
@@ -8,7 +9,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -134,5 +136,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAuthenticityCard)
+VQ_TEST_MAIN(TestAuthenticityCard)
 #include "tst_authenticitycard.moc"

@@ -1,4 +1,5 @@
 #include "BestSelfCardModel.h"
+#include "TestMain.h"
 
 #include "BestSelfRig.h"
 #include "CardViews.h"
@@ -14,7 +15,8 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 
@@ -480,5 +482,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestBestSelfCard)
+VQ_TEST_MAIN(TestBestSelfCard)
 #include "tst_bestselfcard.moc"

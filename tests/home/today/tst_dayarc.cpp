@@ -1,10 +1,11 @@
 #include "DayArc.h"
 #include "DayStations.h"
+#include "TestMain.h"
 #include "ZovozBand.h"
 
 #include "../../rhythm/RhythmRig.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -243,5 +244,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDayArc)
+VQ_TEST_GUILESS_MAIN(TestDayArc)
 #include "tst_dayarc.moc"

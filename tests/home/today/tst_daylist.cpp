@@ -1,4 +1,5 @@
 #include "DayList.h"
+#include "TestMain.h"
 #include "TodayLayout.h"
 
 #include "../../day/DayFixture.h"
@@ -279,5 +280,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDayList)
+VQ_TEST_GUILESS_MAIN(TestDayList)
 #include "tst_daylist.moc"

@@ -1,10 +1,11 @@
 #include "DayPictureRig.h"
+#include "TestMain.h"
 
 #include "Page.h"
 #include "PopoverPlacement.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <chrono>
 
@@ -319,5 +320,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDayPicture)
+VQ_TEST_GUILESS_MAIN(TestDayPicture)
 #include "tst_daypicture.moc"

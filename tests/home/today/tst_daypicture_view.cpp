@@ -1,4 +1,5 @@
 #include "DayPictureRig.h"
+#include "TestMain.h"
 
 #include "CardViews.h"
 #include "ViewSetting.h"
@@ -9,7 +10,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -331,5 +332,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDayPictureView)
+VQ_TEST_MAIN(TestDayPictureView)
 #include "tst_daypicture_view.moc"

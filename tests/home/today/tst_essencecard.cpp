@@ -1,4 +1,5 @@
 #include "EssenceCardModel.h"
+#include "TestMain.h"
 
 #include "../../day/DayFixture.h"
 #include "ViewSetting.h"
@@ -10,7 +11,8 @@
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -212,5 +214,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEssenceCard)
+VQ_TEST_MAIN(TestEssenceCard)
 #include "tst_essencecard.moc"

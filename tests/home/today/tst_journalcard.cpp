@@ -1,4 +1,5 @@
 #include "JournalFixture.h"
+#include "TestMain.h"
 
 #include "DictationProblem.h"
 #include "TodayJournalSet.h"
@@ -236,5 +237,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJournalCard)
+VQ_TEST_GUILESS_MAIN(TestJournalCard)
 #include "tst_journalcard.moc"

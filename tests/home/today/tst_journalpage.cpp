@@ -1,4 +1,5 @@
 #include "JournalFixture.h"
+#include "TestMain.h"
 
 #include "Appearance.h"
 #include "GuideJournalCard.h"
@@ -323,5 +324,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestJournalPage)
+VQ_TEST_MAIN(TestJournalPage)
 #include "tst_journalpage.moc"

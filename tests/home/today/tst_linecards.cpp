@@ -1,5 +1,6 @@
 #include "AliveCardModel.h"
 #include "GratitudeCardModel.h"
+#include "TestMain.h"
 
 #include "../../day/DayFixture.h"
 #include "CardViews.h"
@@ -10,7 +11,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -160,5 +161,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLineCards)
+VQ_TEST_MAIN(TestLineCards)
 #include "tst_linecards.moc"

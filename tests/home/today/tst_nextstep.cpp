@@ -1,5 +1,6 @@
 #include "NextStepChoice.h"
 #include "NextStepRules.h"
+#include "TestMain.h"
 
 #include "../../day/DayFixture.h"
 #include "LiveIsland.h"
@@ -462,5 +463,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNextStep)
+VQ_TEST_GUILESS_MAIN(TestNextStep)
 #include "tst_nextstep.moc"

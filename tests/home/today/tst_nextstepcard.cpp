@@ -1,4 +1,5 @@
 #include "NextStepCardModel.h"
+#include "TestMain.h"
 
 #include "NextStepCardRig.h"
 #include "NextStepRules.h"
@@ -432,5 +433,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestNextStepCard)
+VQ_TEST_MAIN(TestNextStepCard)
 #include "tst_nextstepcard.moc"

@@ -1,4 +1,5 @@
 #include "NextStepCardModel.h"
+#include "TestMain.h"
 
 #include "NextStepCardRig.h"
 #include "ViewSetting.h"
@@ -9,7 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUuid>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -215,5 +216,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestNextStepCardView)
+VQ_TEST_MAIN(TestNextStepCardView)
 #include "tst_nextstepcard_view.moc"

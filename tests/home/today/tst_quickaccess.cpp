@@ -1,4 +1,5 @@
 #include "QuickAccessModel.h"
+#include "TestMain.h"
 
 #include "CardViews.h"
 #include "QuickAccessRig.h"
@@ -10,7 +11,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -241,5 +243,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestQuickAccess)
+VQ_TEST_MAIN(TestQuickAccess)
 #include "tst_quickaccess.moc"

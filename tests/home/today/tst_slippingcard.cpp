@@ -1,4 +1,5 @@
 #include "SlippingCardModel.h"
+#include "TestMain.h"
 
 #include "SlipOpenRow.h"
 
@@ -17,7 +18,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -277,5 +279,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSlippingCard)
+VQ_TEST_MAIN(TestSlippingCard)
 #include "tst_slippingcard.moc"

@@ -1,5 +1,6 @@
 #include "SpaneCardModel.h"
 #include "SpaneQuestionnaire.h"
+#include "TestMain.h"
 
 #include "../../day/DayFixture.h"
 #include "CardViews.h"
@@ -11,7 +12,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -334,5 +336,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSpaneCard)
+VQ_TEST_MAIN(TestSpaneCard)
 #include "tst_spanecard.moc"

@@ -1,4 +1,5 @@
 #include "StarterTimer.h"
+#include "TestMain.h"
 
 #include "NextStepCardRig.h"
 
@@ -175,5 +176,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStarterTimer)
+VQ_TEST_MAIN(TestStarterTimer)
 #include "tst_startertimer.moc"

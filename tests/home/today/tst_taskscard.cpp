@@ -1,4 +1,5 @@
 #include "TasksCardModel.h"
+#include "TestMain.h"
 
 #include "../../day/DayFixture.h"
 #include "CardViews.h"
@@ -14,7 +15,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -205,5 +207,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTasksCard)
+VQ_TEST_MAIN(TestTasksCard)
 #include "tst_taskscard.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TodayPageFixture.h"
 #include "TodayPageOnScreen.h"
 
@@ -198,5 +199,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTodayCustomize)
+VQ_TEST_MAIN(TestTodayCustomize)
 #include "tst_todaycustomize.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TodayLayout.h"
 
 #include "MemoryDefaults.h"
@@ -317,5 +318,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTodayLayout)
+VQ_TEST_GUILESS_MAIN(TestTodayLayout)
 #include "tst_todaylayout.moc"

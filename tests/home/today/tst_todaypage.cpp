@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TodayPageFixture.h"
 #include "TodayPageOnScreen.h"
 
@@ -594,5 +595,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTodayPage)
+VQ_TEST_MAIN(TestTodayPage)
 #include "tst_todaypage.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TodayLayout.h"
 #include "WidgetBoard.h"
 
@@ -11,7 +12,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using W = TodayWidget;
@@ -286,5 +287,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTodayWidgets)
+VQ_TEST_MAIN(TestTodayWidgets)
 #include "tst_todaywidgets.moc"

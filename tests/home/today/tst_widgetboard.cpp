@@ -1,5 +1,6 @@
 #include "BoardRules.h"
 #include "HideablePart.h"
+#include "TestMain.h"
 #include "TodayLayout.h"
 #include "WidgetBoard.h"
 
@@ -422,5 +423,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWidgetBoard)
+VQ_TEST_MAIN(TestWidgetBoard)
 #include "tst_widgetboard.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ZovozCardModel.h"
 
 #include "../../day/DayFixture.h"
@@ -10,7 +11,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -351,5 +353,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestZovozCard)
+VQ_TEST_MAIN(TestZovozCard)
 #include "tst_zovozcard.moc"

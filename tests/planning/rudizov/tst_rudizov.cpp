@@ -1,11 +1,12 @@
 #include "RudizOvRig.h"
+#include "TestMain.h"
 
 #include "CursorHalo.h"
 
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -395,5 +396,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRudizOv)
+VQ_TEST_MAIN(TestRudizOv)
 #include "tst_rudizov.moc"

@@ -1,4 +1,5 @@
 #include "RudizOvRig.h"
+#include "TestMain.h"
 
 #include "Appearance.h"
 #include "QmlHarness.h"
@@ -11,7 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -170,5 +171,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRudizOvViews)
+VQ_TEST_MAIN(TestRudizOvViews)
 #include "tst_rudizovviews.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestSession.h"
 #include "VellmoraCall.h"
 
@@ -156,7 +157,7 @@ private:
     QString m_node;
 };
 
-int main(int argc, char *argv[])
+static int testMain(int argc, char *argv[])
 {
     // For the helper: Chromium's fake microphone, granted without a prompt.
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
@@ -168,5 +169,6 @@ int main(int argc, char *argv[])
     TestCallE2e test;
     return QTest::qExec(&test, argc, argv);
 }
+VQ_TEST_ENTRY(testMain)
 
 #include "tst_call_e2e.moc"

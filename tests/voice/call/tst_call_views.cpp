@@ -1,4 +1,5 @@
 #include "CallFace.h"
+#include "TestMain.h"
 #include "VellmoraCall.h"
 
 #include "CallFakes.h"
@@ -110,5 +111,5 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-QTEST_MAIN(TestCallViews)
+VQ_TEST_MAIN(TestCallViews)
 #include "tst_call_views.moc"

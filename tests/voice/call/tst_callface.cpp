@@ -1,4 +1,5 @@
 #include "CallFace.h"
+#include "TestMain.h"
 
 #include "CallFakes.h"
 #include "FakeClock.h"
@@ -187,5 +188,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCallFace)
+VQ_TEST_GUILESS_MAIN(TestCallFace)
 #include "tst_callface.moc"

@@ -1,4 +1,5 @@
 #include "HelperCallPage.h"
+#include "TestMain.h"
 
 #include "CallWire.h"
 #include "FakeClock.h"
@@ -304,5 +305,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCallHelper)
+VQ_TEST_GUILESS_MAIN(TestCallHelper)
 #include "tst_callhelper.moc"

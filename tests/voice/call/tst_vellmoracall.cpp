@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "VellmoraCall.h"
 
 #include "CallFakes.h"
@@ -565,5 +566,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVellmoraCall)
+VQ_TEST_GUILESS_MAIN(TestVellmoraCall)
 #include "tst_vellmoracall.moc"
