@@ -113,6 +113,7 @@ private Q_SLOTS:
         QVERIFY(!rig.summariser->hasRememberTask());
         QTRY_COMPARE(rig.server.count(memoryPath), 1);
         QCOMPARE(contents(rig.body()[u"messages"_s].toArray()).at(0), u"second thread"_s);
+        QTRY_COMPARE(rig.store->notes().size(), 1); // the answer is kept before anything else happens
         rig.clock.advance(60s);
         QCOMPARE(rig.settledCount(), 1); // the first thread's request was cancelled for good
 
@@ -184,6 +185,8 @@ private Q_SLOTS:
         QCOMPARE(sent.first()[u"role"_s].toString(), u"user"_s);
         QCOMPARE(sent.last()[u"content"_s].toString(), QString(4000, u'x'));
         QVERIFY(!contents(sent).contains(u"Voice call · 2 min"_s));
+        // The answer is taken in before the summariser goes: a request still out when it is destroyed never ends.
+        QTRY_COMPARE(rig.onDisk()->threads.first().savedCount, std::optional<qint64>(long_.messages.size()));
     }
 
     void replyMakesNote_data()

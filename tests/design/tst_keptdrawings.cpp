@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "GradientShape.h"
 #include "SoftShadow.h"
 
@@ -106,5 +107,5 @@ void TstKeptDrawings::shadowDrawsItsLookEveryTime()
     checkPictures(shadow, scale, shadow.width() == before.width() / scale ? before : QImage());
 }
 
-QTEST_MAIN(TstKeptDrawings)
+VQ_TEST_MAIN(TstKeptDrawings)
 #include "tst_keptdrawings.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "Appearance.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
@@ -263,5 +264,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstMenu)
+VQ_TEST_MAIN(TstMenu)
 #include "tst_menu.moc"

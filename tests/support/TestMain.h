@@ -9,8 +9,9 @@
 // (tst_goals for tst_goals.cpp) instead of giving the program a main(), and the program runs the test its first
 // argument names: `tests/day/tests_day tst_goals -v2`.
 //
-// VQ_TEST_MAIN(Class) and VQ_TEST_GUILESS_MAIN(Class) make the application QTEST_MAIN and QTEST_GUILESS_MAIN would
-// make; VQ_TEST_ENTRY(function) registers a main of the test's own, int function(int argc, char *argv[]).
+// VQ_TEST_MAIN(Class), VQ_TEST_GUILESS_MAIN(Class) and VQ_TEST_APPLESS_MAIN(Class) make the application QTEST_MAIN,
+// QTEST_GUILESS_MAIN and QTEST_APPLESS_MAIN would make (none for the last); VQ_TEST_ENTRY(function) registers a main
+// of the test's own, int function(int argc, char *argv[]).
 
 #define VQ_TEST_ENTRY(function) static const TestRegistry::Registration vqTestRegistration(__FILE__, function);
 
@@ -27,3 +28,4 @@
 
 #define VQ_TEST_MAIN(TestObject) VQ_TEST_MAIN_WITH(TestObject, QTEST_MAIN_SETUP())
 #define VQ_TEST_GUILESS_MAIN(TestObject) VQ_TEST_MAIN_WITH(TestObject, QTEST_QAPP_SETUP(QCoreApplication))
+#define VQ_TEST_APPLESS_MAIN(TestObject) VQ_TEST_MAIN_WITH(TestObject, )

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ClipAudio.h"
 
 #include <QTest>
@@ -179,5 +180,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestClipAudio)
+VQ_TEST_APPLESS_MAIN(TestClipAudio)
 #include "tst_clipaudio.moc"
