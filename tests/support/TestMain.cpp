@@ -27,7 +27,7 @@ Registration::Registration(const char *file, Entry entry)
     name.erase(0, name.find_last_of('/') + 1);
     name.erase(std::min(name.find('.'), name.size()));
     if (!entries().emplace(name, entry).second) {
-        std::fprintf(stderr, "two tests of this program are named %s\n", name);
+        std::fprintf(stderr, "two tests of this program are named %s\n", name.c_str());
         std::abort();
     }
 }
