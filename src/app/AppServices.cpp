@@ -335,10 +335,6 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Dharma, LibraryPages::dharma(), m_dharmaPage);
     m_pageViews.add(Page::Id::Season, LibraryPages::season(), m_seasonPage);
     m_pageViews.add(Page::Id::Today, TodayPages::page(), m_todayPageParts);
-    // The placed cards' rules by the hour follow the page's clock, which runs only while the page is on screen.
-    QObject::connect(&m_todayPage, &TodayPageModel::hourChanged, &m_nextStepCard, &NextStepCardModel::refresh);
-    QObject::connect(&m_todayPage, &TodayPageModel::hourChanged, &m_quickAccess, &QuickAccessModel::refresh);
-    QObject::connect(&m_todayPage, &TodayPageModel::hourChanged, &m_bestSelf, &BestSelfCardModel::refresh);
     m_pageViews.add(Page::Id::Journal, TodayPages::journal(), m_journalPage);
     m_pageViews.add(Page::Id::Guides, GuidesPages::page(), m_guidesPage);
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);

@@ -64,7 +64,11 @@ Item {
                 }
             }
             HoverHandler { id: capsuleHover }
-            TapHandler { onTapped: menu.popup(capsule, 0, capsule.height + 4) }
+            TapHandler {
+                // The tap is the capsule's alone, so nothing under a popup the picker sits in hears it.
+                gesturePolicy: TapHandler.ReleaseWithinBounds
+                onTapped: menu.popup(capsule, 0, capsule.height + 4)
+            }
         }
     }
 

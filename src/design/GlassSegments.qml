@@ -106,6 +106,8 @@ Item {
                     }
                 }
                 TapHandler {
+                    // The tap is the segment's alone, so nothing under a sheet the control sits in hears it.
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: root.chosen(segment.modelData.value)
                 }
             }

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void rendersEveryComponent();
     void rowClicksToggleOutsideTheAccessory();
     void segmentsEmitTheClickedValue();
+    void tapsInAPopupStayThere_data();
+    void tapsInAPopupStayThere();
     void pickerEntriesCanBeDisabled();
     void pickerMenuFollowsItsOptions_data();
     void pickerMenuFollowsItsOptions();
@@ -214,6 +216,64 @@ Item {
     }
     // The selected segment emits its value again too.
     QCOMPARE(root->property("picked").toStringList(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    VERIFY_NO_QML_WARNINGS(harness);
+}
+
+// A control tapped in a popup, modal or not, scrolling or not, keeps the tap: nothing that takes taps under the popup
+// (a row of a list, which opens or closes on a tap) hears it.
+void TstComponentsRender::tapsInAPopupStayThere_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("modal");
+    QTest::addColumn<bool>("scrolls");
+    const QString segments =
+        u"GlassSegments { width: 260; fill: true; options: FieldLook.options([[1, \"One\"], [2, \"Two\"]]) }"_s;
+    const QString picker = u"GlassPicker { current: \"Open\"; options: [{ value: 1, label: \"Open\" }] }"_s;
+    QTest::newRow("segments, modal, scrolling") << segments << u"segment1"_s << true << true;
+    QTest::newRow("segments, modal") << segments << u"segment1"_s << true << false;
+    QTest::newRow("segments, not modal, scrolling") << segments << u"segment1"_s << false << true;
+    QTest::newRow("picker, not modal") << picker << u"pickerCapsule"_s << false << false;
+    QTest::newRow("picker, modal, scrolling") << picker << u"pickerCapsule"_s << true << true;
+}
+
+void TstComponentsRender::tapsInAPopupStayThere()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, target);
+    QFETCH(bool, modal);
+    QFETCH(bool, scrolls);
+    MemoryDefaults defaults;
+    FakeMotionSettings motion;
+    DesignSystem design(defaults, motion);
+    QmlHarness harness;
+    const QString holder = scrolls ? u"Flickable { width: 280; height: 120; contentHeight: 400; %1 }"_s
+                                   : u"Item { width: 280; height: 120; %1 }"_s;
+    const QString qml = uR"(
+import VellmoraQuibra.Design
+import QtQuick
+import QtQuick.Controls
+Item {
+    width: 400; height: 300
+    property int tapsUnder: 0
+    TapHandler { onTapped: parent.tapsUnder += 1 }
+    Popup {
+        x: 40; y: 40
+        visible: true
+        modal: %1
+        closePolicy: Popup.NoAutoClose
+        %2
+    }
+}
+)"_s;
+    QObject *root = harness.loadText(qml.arg(modal ? u"true"_s : u"false"_s, holder.arg(control)).toUtf8());
+    QVERIFY2(root, qPrintable(harness.warningText()));
+    QTRY_VERIFY(harness.window()->isExposed());
+    QQuickItem *item = nullptr;
+    QTRY_VERIFY((item = findItem(harness.window()->contentItem(), target)) && item->isVisible() && item->width() > 0);
+    QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    QCOMPARE(root->property("tapsUnder").toInt(), 0);
     VERIFY_NO_QML_WARNINGS(harness);
 }
 

@@ -12,11 +12,15 @@
 #include "VisionPages.h"
 #include "VisionPicture.h"
 
+#include <QCursor>
+#include <QDrag>
+#include <QDir>
 #include <QFile>
 #include <QMimeData>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -84,33 +88,68 @@ QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name)
     return found;
 }
 
-// The vision page in the harness with the design system, over a rig that a test fills before load().
+MemoryDefaults &atTextSize(MemoryDefaults &defaults, const QString &textSize)
+{
+    defaults.setText(TextSize::key, textSize);
+    return defaults;
+}
+
+// The drag attached to a card's view; null when it has none.
+QObject *attachedDrag(QQuickItem *card)
+{
+    for (QObject *child : card->children())
+        if (qstrcmp(child->metaObject()->className(), "QQuickDragAttached") == 0)
+            return child;
+    return nullptr;
+}
+
+// The vision page in the harness with the design system at a text size and the interface in a language, over a rig
+// that a test fills before load().
 struct PageRig
 {
+    explicit PageRig(const QString &textSize = u"standard"_s, const QString &language = u"en"_s)
+        : design(atTextSize(designDefaults, textSize), motion)
+        , interface(languageDefaults, language)
+    {}
+
     MemoryDefaults designDefaults;
     FakeMotionSettings motion;
-    DesignSystem design{designDefaults, motion};
+    DesignSystem design;
+    MemoryDefaults languageDefaults;
+    InterfaceLanguage interface;
     VisionRig rig;
     PageViews views;
     QmlHarness harness;
     QQuickItem *page = nullptr;
 
-    // Health with the card "Walk", Wealth with "Save".
-    void twoLists()
+    bool load(QSize size, bool dark = true)
+    {
+        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
+        if (!harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), size))
+            return false;
+        Appearance::setDark(*harness.window(), dark);
+        if (!QTest::qWaitFor([this] { return harness.window()->isExposed(); }))
+            return false;
+        page = harness.item(u"visionPage"_s);
+        return page != nullptr;
+    }
+
+    // Health with the card "Walk", Wealth with "Save", on the page with their cards built.
+    bool loadTwoLists()
     {
         rig.make();
         rig.board.addColumn(u"Health"_s, {u"Walk"_s});
         rig.board.addColumn(u"Wealth"_s, {u"Save"_s});
+        return load({1100, 820}) && QTest::qWaitFor([this] { return QmlHarness::visualItem(page, u"card"_s); });
     }
 
-    bool load(QSize size)
+    // The items of that name on the page, from left to right.
+    QList<QQuickItem *> leftToRight(const QString &name) const
     {
-        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
-        if (!harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), size) ||
-            !QTest::qWaitFor([this] { return harness.window()->isExposed(); }))
-            return false;
-        page = harness.item(u"visionPage"_s);
-        return page != nullptr;
+        QList<QQuickItem *> found = itemsNamed(page, name);
+        std::sort(found.begin(), found.end(),
+                  [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).x() < b->mapToScene({}).x(); });
+        return found;
     }
 };
 
@@ -119,6 +158,16 @@ struct PageRig
 class TestVisionPageView : public QObject
 {
     Q_OBJECT
+
+    // What a test does when a card's platform drag starts (the signal comes from QML's attached drag).
+    std::function<void()> m_dragStarted;
+
+public Q_SLOTS:
+    void noteDragStart()
+    {
+        if (m_dragStarted)
+            m_dragStarted();
+    }
 
 private Q_SLOTS:
     void rendersWithoutWarnings_data()
@@ -147,14 +196,8 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QString, textSize);
         QFETCH(QString, language);
-        MemoryDefaults designDefaults;
-        designDefaults.setText(TextSize::key, textSize);
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
-        MemoryDefaults languageDefaults;
-        InterfaceLanguage interface(languageDefaults, language);
-
-        VisionRig rig;
+        PageRig view(textSize, language);
+        VisionRig &rig = view.rig;
         if (state == u"wall"_s) {
             rig.defaults.setText(VisionPageModel::modeKey, u"pictures"_s);
             fillWall(rig);
@@ -166,16 +209,10 @@ private Q_SLOTS:
         if (state == u"board"_s)
             rig.boardModel().flash(u"Imported 3 lists, 7 cards."_s);
 
-        PageViews views;
-        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
-        QmlHarness harness;
         const QSize size = state == u"board"_s ? QSize(1240, 900) : QSize(1060, 820);
-        QObject *root = harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), size);
-        QVERIFY2(root, qPrintable(harness.warningText()));
-        Appearance::setDark(*harness.window(), dark);
-        QTRY_VERIFY(harness.window()->isExposed());
-        QQuickItem *page = harness.item(u"visionPage"_s);
-        QVERIFY(page);
+        QVERIFY2(view.load(size, dark), qPrintable(view.harness.warningText()));
+        QmlHarness &harness = view.harness;
+        QQuickItem *page = view.page;
 
         if (state == u"empty"_s) {
             QTRY_VERIFY(harness.visualItem(page, u"welcomeCard"_s));
@@ -216,6 +253,61 @@ private Q_SLOTS:
         const QString name = u"visionpage-"_s +
                              QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
         QVERIFY(!harness.snapshot(name).isNull());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // The "Add or import" menu at the board's right edge opens inside the window, every item shown whole, in a longer
+    // language and at the larger text size too.
+    void addMenuOpensInsideTheWindow_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("textSize");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << true << u"standard"_s << u"en"_s;
+        QTest::newRow("English, light") << false << u"standard"_s << u"en"_s;
+        QTest::newRow("German, larger text") << true << u"larger"_s << u"de"_s;
+    }
+    void addMenuOpensInsideTheWindow()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, textSize);
+        QFETCH(QString, language);
+        PageRig view(textSize, language);
+        view.rig.make();
+        fillBoard(view.rig);
+        QVERIFY2(view.load({1100, 820}, dark), qPrintable(view.harness.warningText()));
+        QmlHarness &harness = view.harness;
+        QQuickItem *page = view.page;
+        QTRY_VERIFY(QmlHarness::visualItem(page, u"addOrImport"_s));
+        QQuickItem *button = QmlHarness::visualItem(page, u"addOrImport"_s);
+        QObject *menu = harness.root()->findChild<QObject *>(u"addMenu"_s);
+        QVERIFY(menu);
+
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QTRY_VERIFY(menu->property("opened").toBool());
+        const QString name = u"visionpage-add-menu-"_s +
+                             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
+        QVERIFY(!harness.snapshot(name).isNull());
+        QQuickItem *shown = menu->property("contentItem").value<QQuickItem *>()->parentItem();
+        const QRectF box = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        QVERIFY2(
+            box.left() >= 0 && box.right() <= harness.window()->width(),
+            qPrintable(
+                u"%1 to %2 in a window %3 wide"_s.arg(box.left()).arg(box.right()).arg(harness.window()->width())));
+        QVERIFY(box.top() >= button->mapToScene(QPointF(0, button->height())).y());
+        QStringList shortened;
+        // Items folded away (no height) are left out.
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (!item->isVisible() || item->height() <= 0)
+                return;
+            if (item->inherits("QQuickText") && item->property("truncated").toBool())
+                shortened.append(item->property("text").toString());
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(shown);
+        QVERIFY2(shortened.isEmpty(), qPrintable(shortened.join(u", "_s)));
         VERIFY_NO_QML_WARNINGS(harness);
     }
 
@@ -278,25 +370,16 @@ private Q_SLOTS:
         QFETCH(bool, onCard);
         PageRig view;
         VisionRig &rig = view.rig;
-        view.twoLists();
+        QVERIFY2(view.loadTwoLists(), qPrintable(view.harness.warningText()));
         const QString walk = rig.board.columns().first().cards.first().id;
-        QVERIFY2(view.load({1100, 820}), qPrintable(view.harness.warningText()));
         QmlHarness &harness = view.harness;
-        QQuickItem *page = view.page;
-        QTRY_VERIFY(QmlHarness::visualItem(page, u"card"_s));
 
-        QList<QQuickItem *> cards = itemsNamed(page, u"card"_s);
-        QList<QQuickItem *> columns = itemsNamed(page, u"column"_s);
+        const QList<QQuickItem *> cards = view.leftToRight(u"card"_s);
+        const QList<QQuickItem *> columns = view.leftToRight(u"column"_s);
         QCOMPARE(cards.size(), 2);
         QCOMPARE(columns.size(), 2);
-        const auto byX = [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).x() < b->mapToScene({}).x(); };
-        std::sort(cards.begin(), cards.end(), byX);
-        std::sort(columns.begin(), columns.end(), byX);
         QPointer<QQuickItem> dragged = cards.first();
-        QObject *drag = nullptr;
-        for (QObject *child : dragged->children())
-            if (qstrcmp(child->metaObject()->className(), "QQuickDragAttached") == 0)
-                drag = child;
+        QObject *drag = attachedDrag(dragged);
         QVERIFY(drag);
 
         // What the platform's drag does: the source's drag starts, the drop arrives while it runs, then it ends.
@@ -323,18 +406,97 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(harness);
     }
 
+    // A card picked up with the pointer is carried as a picture of itself, held where the pointer took it, through
+    // the platform's drag that its handler starts; the other list lights its outline while the card hovers over its
+    // free space, and the card moves there when dropped.
+    void dragCarriesThePictureOfTheCard_data()
+    {
+        QTest::addColumn<QPointF>("grabbedFromCorner");
+        QTest::addColumn<bool>("onCard");
+        QTest::newRow("taken near its top left, dropped on the other list") << QPointF(24, 12) << false;
+        QTest::newRow("taken near its bottom right, dropped on a card") << QPointF(-16, -8) << true;
+    }
+    void dragCarriesThePictureOfTheCard()
+    {
+        if (QGuiApplication::platformName() == u"offscreen"_s)
+            QSKIP("the offscreen platform ends every drag at once; this runs on a display of its own");
+        QFETCH(QPointF, grabbedFromCorner);
+        QFETCH(bool, onCard);
+        PageRig view;
+        VisionRig &rig = view.rig;
+        QVERIFY2(view.loadTwoLists(), qPrintable(view.harness.warningText()));
+        const QString walk = rig.board.columns().first().cards.first().id;
+        QmlHarness &harness = view.harness;
+        QQuickWindow *window = harness.window();
+        const QList<QQuickItem *> cards = view.leftToRight(u"card"_s);
+        const QList<QQuickItem *> columns = view.leftToRight(u"column"_s);
+        QQuickItem *card = cards.first();
+        const QSize cardSize = card->size().toSize();
+        QObject *drag = attachedDrag(card);
+        QVERIFY(drag);
+
+        const QPointF grabbed(grabbedFromCorner.x() < 0 ? card->width() + grabbedFromCorner.x() : grabbedFromCorner.x(),
+                              grabbedFromCorner.y() < 0 ? card->height() + grabbedFromCorner.y()
+                                                        : grabbedFromCorner.y());
+        QQuickItem *target = onCard ? cards.last() : columns.last();
+        const QPoint to =
+            target->mapToScene({target->width() / 2, onCard ? target->height() / 2 : target->height() - 6}).toPoint();
+        // When the platform's drag starts: what it carries; then the pointer goes to the other list and lets go there,
+        // inside the drag's own loop.
+        QPixmap carried;
+        QPoint hotSpot;
+        // The other list's outline while the card hovers over it.
+        QObject *outline = columns.last()->property("border").value<QObject *>();
+        bool highlighted = false;
+        // The attached drag's type is Qt's own, without a public header: its signal is found by name.
+        const QMetaObject *dragType = drag->metaObject();
+        QVERIFY(connect(drag, dragType->method(dragType->indexOfSignal("dragStarted()")), this,
+                        metaObject()->method(metaObject()->indexOfSlot("noteDragStart()"))));
+        m_dragStarted = [&] {
+            QObject *owner = drag->property("source").value<QObject *>();
+            QDrag *platformDrag = owner ? owner->findChild<QDrag *>() : nullptr;
+            if (!platformDrag)
+                platformDrag = drag->findChild<QDrag *>();
+            if (platformDrag) {
+                carried = platformDrag->pixmap();
+                hotSpot = platformDrag->hotSpot();
+            }
+            QTimer::singleShot(0, window, [&, window, to] {
+                QCursor::setPos(window->mapToGlobal(to));
+                QTest::mouseMove(window, to);
+                highlighted = outline->property("width").toReal() > 1;
+                QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+            });
+        };
+
+        const QPoint from = card->mapToScene(grabbed).toPoint();
+        QCursor::setPos(window->mapToGlobal(from));
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(window, from + QPoint(8 * step, 4 * step));
+        QTRY_COMPARE(rig.board.columns().last().cards.size(), 2);
+        QCOMPARE(rig.board.columns().last().cards.at(onCard ? 0 : 1).id, walk);
+        QVERIFY(rig.board.columns().first().cards.isEmpty());
+        QVERIFY(!carried.isNull());
+        QCOMPARE(carried.deviceIndependentSize().toSize(), cardSize);
+        QCOMPARE(hotSpot, grabbed.toPoint());
+        if (!onCard)
+            QVERIFY(highlighted);
+        const QString name = u"visionpage-carried-card-"_s +
+                             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
+        QVERIFY(carried.save(QDir(QCoreApplication::applicationDirPath()).filePath(name)));
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     // "Move to" in a card's menu offers every list, the card's own too, and moves the card to the bottom of the
     // one clicked.
     void moveToMovesTheCard()
     {
         PageRig view;
         VisionRig &rig = view.rig;
-        view.twoLists();
-        QVERIFY2(view.load({1100, 820}), qPrintable(view.harness.warningText()));
+        QVERIFY2(view.loadTwoLists(), qPrintable(view.harness.warningText()));
         QmlHarness &harness = view.harness;
-        QQuickItem *page = view.page;
-        QTRY_VERIFY(QmlHarness::visualItem(page, u"card"_s));
-        QQuickItem *card = QmlHarness::visualItem(page, u"card"_s);
+        QQuickItem *card = QmlHarness::visualItem(view.page, u"card"_s);
         QCOMPARE(card->property("card").toMap().value(u"text"_s).toString(), u"Walk"_s);
         const auto click = [&harness](QQuickItem *item) {
             QTest::mouseClick(harness.window(), Qt::LeftButton, {},
@@ -359,8 +521,14 @@ private Q_SLOTS:
         QCOMPARE(itemAt(moveMenu, 0)->property("text").toString(), u"Health"_s);
         QCOMPARE(itemAt(moveMenu, 1)->property("text").toString(), u"Wealth"_s);
         QTRY_VERIFY(itemAt(moveMenu, 1)->height() > 0);
+        // The menus have gone by the time the card moves, which rebuilds the lists and so the menu's own items.
+        bool menuShownAtMove = false;
+        connect(&rig.board, &BoardStore::columnsChanged, this, [&] {
+            menuShownAtMove = menu->property("visible").toBool() || moveMenu->property("visible").toBool();
+        });
         click(itemAt(moveMenu, 1));
         QTRY_COMPARE(rig.board.columns().last().cards.size(), 2);
+        QVERIFY(!menuShownAtMove);
         QCOMPARE(rig.board.columns().last().cards.last().text, u"Walk"_s);
         QVERIFY(rig.board.columns().first().cards.isEmpty());
         VERIFY_NO_QML_WARNINGS(harness);

@@ -28,6 +28,8 @@ struct Station
     Opens opens = Opens::Dawn;
     // Partial completion 0 to 1; only the tasks station has any.
     double progress = 0;
+
+    friend bool operator==(const Station &, const Station &) = default;
 };
 
 // What the stations read beside today's record.

@@ -1,12 +1,13 @@
 import VellmoraQuibra.Design
 import QtQuick
 
-// The card of a popover below a button, with its arrow pointing up at the button's middle.
+// The card of a popover below a button, with its arrow pointing up at the button's middle; or above it, pointing down.
 Item {
     id: root
 
     // Where the arrow's middle sits, from the card's left edge.
     property real arrowX: width / 2
+    property bool pointsDown: false
 
     Rectangle {
         objectName: "popoverArrow"
@@ -14,7 +15,7 @@ Item {
         height: 14
         rotation: 45
         x: Math.round(root.arrowX - width / 2)
-        y: -height / 2
+        y: root.pointsDown ? root.height - height / 2 : -height / 2
         color: Appearance.cardDeep
         border.width: 1
         border.color: Qt.alpha(Appearance.goldSoft, 0.3)
@@ -27,11 +28,11 @@ Item {
         border.color: Qt.alpha(Appearance.goldSoft, 0.3)
     }
     Rectangle {
-        // Covers the arrow's lower half, so that it joins the card without a seam.
+        // Covers the arrow's half inside the card, so that it joins the card without a seam.
         width: 18
         height: 8
         x: Math.round(root.arrowX - width / 2)
-        y: 1
+        y: root.pointsDown ? root.height - 1 - height : 1
         color: Appearance.cardDeep
     }
 }

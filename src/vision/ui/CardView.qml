@@ -16,6 +16,10 @@ Rectangle {
     // The board's one card menu, opened for this card.
     required property CardMenu menu
     property bool editing: false
+    // The picture of the card being carried, kept while its drag runs.
+    property var carried: null
+    // While its picture is taken the card lies on its list's colour, so the picture reads over any background.
+    property bool pickingUp: false
 
     height: content.implicitHeight + 20
     radius: 10
@@ -28,16 +32,37 @@ Rectangle {
     Drag.dragType: Drag.Automatic
     Drag.supportedActions: Qt.MoveAction
     Drag.mimeData: { "text/plain": root.card.id }
+    // The pointer carries a picture of the card, held where it took the card.
+    Drag.imageSource: root.carried ? root.carried.url : ""
+    Drag.hotSpot: dragHandler.centroid.pressPosition
     // A drop waits for the drag's end before it moves the card: the move rebuilds this view.
     Drag.onDragStarted: root.board.beginDrag()
     Drag.onDragFinished: root.board.endDrag()
 
+    // Under the card's own fill (a child below zero is drawn beneath its parent).
+    Rectangle {
+        visible: root.pickingUp
+        anchors.fill: parent
+        z: -1
+        radius: parent.radius
+        color: Qt.rgba(0.06, 0.06, 0.08, 1)
+    }
     HoverHandler { id: hover }
     DragHandler {
         id: dragHandler
         enabled: !root.editing
         target: null
-        onActiveChanged: root.Drag.active = dragHandler.active
+        // The drag starts once the card's picture is taken, a frame later, unless the pointer let go meanwhile.
+        onActiveChanged: {
+            if (!active) {
+                root.Drag.active = false
+                return
+            }
+            root.pickingUp = true
+            // A card that cannot be drawn into a picture is carried all the same, without one.
+            if (!root.grabToImage(picture => root.carry(picture)))
+                root.carry(null)
+        }
     }
     TapHandler { onDoubleTapped: root.startEditing() }
     TapHandler { acceptedButtons: Qt.RightButton; onTapped: root.menu.openFor(root) }
@@ -129,6 +154,16 @@ Rectangle {
         }
     }
 
+    // Starts the platform's drag, carrying the picture (none when it could not be taken); nothing when the pointer
+    // let go while the picture was taken.
+    function carry(picture) {
+        root.pickingUp = false
+        if (!dragHandler.active)
+            return
+        root.carried = picture
+        root.Drag.active = true
+        root.carried = null
+    }
     // The editor opens with the stored text, never one typed and cancelled before.
     function startEditing() {
         root.editing = true

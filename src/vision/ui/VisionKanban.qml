@@ -45,20 +45,39 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: Texts.tr("Add or import")
             icon.name: "square.and.arrow.down"
-            onClicked: addMenu.popup(addMenuButton, 0, addMenuButton.height + 4)
+            // Opened below the button and ending at its right edge, so it unfolds into the window.
+            onClicked: addMenu.popup(addMenuButton, addMenuButton.width - addMenu.width, addMenuButton.height + 4)
         }
     }
     Menu {
         id: addMenu
         objectName: "addMenu"
-        MenuItem { text: Texts.tr("Suggested lists with examples…"); onTriggered: suggestions.open() }
+        // As wide as its longest item needs in the language shown, and never past the window's edges.
+        width: leftPadding + rightPadding + Math.max(suggestedItem.implicitWidth, trelloItem.implicitWidth,
+                                                     notionItem.implicitWidth, pasteItem.implicitWidth,
+                                                     backgroundItem.implicitWidth, removeItem.implicitWidth)
+        margins: 8
+        MenuItem { id: suggestedItem; text: Texts.tr("Suggested lists with examples…"); onTriggered: suggestions.open() }
         MenuSeparator {}
-        MenuItem { text: Texts.tr("From Trello (JSON export)…"); onTriggered: kanban.board.importFile(BoardModel.Trello) }
-        MenuItem { text: Texts.tr("From Notion (CSV or Markdown export)…"); onTriggered: kanban.board.importFile(BoardModel.Notion) }
-        MenuItem { text: Texts.tr("From Apple Notes or any text (paste)…"); onTriggered: paste.open() }
-        MenuSeparator {}
-        MenuItem { text: Texts.tr("Choose background picture…"); onTriggered: kanban.board.chooseBackground() }
         MenuItem {
+            id: trelloItem
+            text: Texts.tr("From Trello (JSON export)…")
+            onTriggered: kanban.board.importFile(BoardModel.Trello)
+        }
+        MenuItem {
+            id: notionItem
+            text: Texts.tr("From Notion (CSV or Markdown export)…")
+            onTriggered: kanban.board.importFile(BoardModel.Notion)
+        }
+        MenuItem { id: pasteItem; text: Texts.tr("From Apple Notes or any text (paste)…"); onTriggered: paste.open() }
+        MenuSeparator {}
+        MenuItem {
+            id: backgroundItem
+            text: Texts.tr("Choose background picture…")
+            onTriggered: kanban.board.chooseBackground()
+        }
+        MenuItem {
+            id: removeItem
             text: Texts.tr("Remove background")
             enabled: kanban.board.hasBackground
             height: enabled ? implicitHeight : 0

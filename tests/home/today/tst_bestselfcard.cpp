@@ -318,6 +318,18 @@ private Q_SLOTS:
         QCOMPARE(rig.model.hasUsual(), !usualHelp.isEmpty());
     }
 
+    // The usual score is kept for its day only: on the next day today's record counts in it.
+    void usualFollowsTheDays()
+    {
+        TodayDay checked;
+        checked.intention = u"Be patient"_s;
+        checked.checkin = allAt(3);
+        BestSelfRig rig(Seed{{{0, checked}, {1, {}}, {2, {}}, {4, {}}}, {}, {}});
+        QCOMPARE(rig.model.usualHelp(), u"Your usual: 30"_s);
+        rig.day.clock.setNow(rig.day.clock.now().addDays(1));
+        QCOMPARE(rig.model.usualHelp(), u"Your usual: 35"_s);
+    }
+
     // The medallion reads only a bare file name inside the vision folder, of the newest picture only.
     void medallionName_data()
     {

@@ -1,6 +1,7 @@
 #include "DayPictureRig.h"
 
 #include "Page.h"
+#include "PopoverPlacement.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -76,6 +77,40 @@ private Q_SLOTS:
         QCOMPARE(int(rig.rhythm.panel()), panel);
         QCOMPARE(homePage(rig), page);
         QCOMPARE(rig.picture.openId(), openId);
+        // The arc's one popover finds the open station and what it shows by them.
+        const int index = rig.picture.openIndex();
+        QCOMPARE(index >= 0 ? rig.picture.stationList().at(index).id : QString(), openId);
+        QCOMPARE(rig.picture.openPopover(), index >= 0
+                                                ? DayPictureModel::popover(rig.picture.stationList().at(index).opens)
+                                                : DayPictureModel::Popover::None);
+    }
+
+    // A popover of 300 x 200 beside a face of 40 x 50 in a window's bounds of (8, 8) to (792, 592): under the face
+    // with a gap of 12 for its arrow, over it where it does not fit below, on the roomier side where it fits on
+    // neither, centred across the face and kept inside the bounds.
+    void popoverPlace_data()
+    {
+        QTest::addColumn<QPointF>("face");
+        QTest::addColumn<QSizeF>("popover");
+        QTest::addColumn<QPointF>("placed");
+        const QSizeF size(300, 200);
+        QTest::newRow("below") << QPointF(380, 100) << size << QPointF(250, 162);
+        QTest::newRow("below, just fits") << QPointF(380, 330) << size << QPointF(250, 392);
+        QTest::newRow("above, one point short below") << QPointF(380, 331) << size << QPointF(250, 119);
+        QTest::newRow("above, at the foot") << QPointF(380, 540) << size << QPointF(250, 328);
+        QTest::newRow("near the left edge") << QPointF(20, 100) << size << QPointF(8, 162);
+        QTest::newRow("near the right edge") << QPointF(760, 100) << size << QPointF(492, 162);
+        QTest::newRow("fits neither, more room below") << QPointF(380, 200) << QSizeF(300, 500) << QPointF(250, 262);
+        QTest::newRow("fits neither, more room above") << QPointF(380, 350) << QSizeF(300, 500) << QPointF(250, 8);
+        QTest::newRow("wider than the window") << QPointF(380, 100) << QSizeF(900, 200) << QPointF(8, 162);
+    }
+    void popoverPlace()
+    {
+        QFETCH(QPointF, face);
+        QFETCH(QSizeF, popover);
+        QFETCH(QPointF, placed);
+        const QRectF bounds(8, 8, 784, 584);
+        QCOMPARE(PopoverPlacement::place(QRectF(face, QSizeF(40, 50)), popover, bounds), placed);
     }
 
     // The practice popover's two choices show their page and close it; the ring and chips open their stat sheets.
@@ -234,12 +269,26 @@ private Q_SLOTS:
         rig.picture.setShown(true);
         QCOMPARE(rig.clock.activeTimers(), idle + 1);
         QSignalSpy changed(&rig.picture, &DayPictureModel::changed);
+        QSignalSpy moved(&rig.picture, &DayPictureModel::fractionChanged);
+        QSignalSpy stations(&rig.picture, &DayPictureModel::stationsChanged);
         rig.clock.advance(60s);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(rig.picture.fraction(), 0.5);
+        // "Now" moved and no station changed: the arc's dots are not rebound.
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(stations.count(), 0);
         // At 19:00 the missed stations fall behind: the evening journal is next.
         rig.clock.advance(5h);
         QCOMPARE(rig.picture.nextId(), u"pm"_s);
+        QVERIFY(!stations.isEmpty());
+        // A change that moves neither leaves the arc's shapes and dots alone.
+        moved.clear();
+        stations.clear();
+        changed.clear();
+        rig.essence.earn(EssenceKind::journalEntrySaved, u"Journal"_s);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(stations.count(), 0);
         rig.picture.open(u"tasks"_s);
         rig.picture.setShown(false);
         QCOMPARE(rig.clock.activeTimers(), idle);

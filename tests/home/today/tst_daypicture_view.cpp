@@ -4,6 +4,7 @@
 #include "ViewSetting.h"
 
 #include "Appearance.h"
+#include "LoopLayerView.h"
 #include "QmlHarness.h"
 
 #include <QQuickItem>
@@ -24,6 +25,25 @@ const QByteArray view = R"(
       height: 560
       color: Appearance.ink
       DayPicture { objectName: "picture"; x: 20; y: 20; width: 820; viewModel: picture }
+    })";
+
+// The picture under a block whose height changes, as the best-self card's steps come and go above it.
+const QByteArray movingView = R"(
+    import QtQuick
+    import VellmoraQuibra.Design
+    import VellmoraQuibra.Home.Today
+    Rectangle {
+      required property DayPictureModel picture
+      width: 860
+      height: 720
+      color: Appearance.ink
+      Column {
+        x: 20
+        y: 20
+        width: 820
+        Item { objectName: "above"; width: 1; height: 0 }
+        DayPicture { objectName: "picture"; width: 820; viewModel: picture }
+      }
     })";
 
 TodayDay afternoon()
@@ -55,6 +75,45 @@ QQuickItem *station(const QmlHarness &harness, const QString &id)
 QQuickItem *inPopover(const QmlHarness &harness, const QString &name)
 {
     return QmlHarness::visualItem(harness.window()->contentItem(), name);
+}
+
+// Why the open popover's content does not stand beside its station's face (the dot and its name) inside the window,
+// or nothing when it does.
+QString besideStation(const QmlHarness &harness, const QString &id, const QString &content)
+{
+    QQuickItem *dot = station(harness, id);
+    QQuickItem *shown = inPopover(harness, content);
+    if (!dot || !shown || !shown->isVisible())
+        return u"the popover is not open"_s;
+    const QRectF face = dot->mapRectToScene(QRectF(0, 0, dot->width(), dot->height()));
+    const QRectF box = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+    const QRectF window(0, 0, harness.window()->width(), harness.window()->height());
+    const auto where = [&] {
+        return u" (face %1,%2 %3x%4, popover %5,%6 %7x%8)"_s.arg(face.x())
+            .arg(face.y())
+            .arg(face.width())
+            .arg(face.height())
+            .arg(box.x())
+            .arg(box.y())
+            .arg(box.width())
+            .arg(box.height());
+    };
+    if (box.intersects(face))
+        return u"the popover covers its station"_s + where();
+    if (!window.contains(box))
+        return u"the popover leaves the window"_s + where();
+    // Within its frame's padding and a small gap of the face, above or below it, across its middle.
+    const qreal gap = qMax(box.top() - face.bottom(), face.top() - box.bottom());
+    if (gap > 40 || box.left() > face.center().x() || box.right() < face.center().x())
+        return u"the popover stands away from its station"_s + where();
+    // Its arrow points at the face's middle from the side facing it.
+    QQuickItem *arrow = inPopover(harness, u"popoverArrow"_s);
+    const QPointF tip = arrow ? arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)) : QPointF();
+    const bool facing = box.top() > face.bottom() ? tip.y() > face.bottom() && tip.y() < box.top()
+                                                  : tip.y() > box.bottom() && tip.y() < face.top();
+    if (!arrow || qAbs(tip.x() - face.center().x()) > 1 || !facing)
+        return u"the arrow does not point at the station (%1, %2)"_s.arg(tip.x()).arg(tip.y()) + where();
+    return {};
 }
 
 } // namespace
@@ -135,6 +194,13 @@ private Q_SLOTS:
         QCOMPARE(rig.clock.activeTimers(), idle + 1);
         QObject *halo = CardViews::find(harness, u"picture"_s, u"nowHalo"_s)->property("driver").value<QObject *>();
         QTRY_VERIFY(halo->property("running").toBool());
+        // Each frame of a loop repaints the window on the processor: the slow breaths draw at most 8 frames a second.
+        QObject *next = QmlHarness::visualItem(station(harness, rig.picture.nextId()), u"stationHalo"_s)
+                            ->property("driver")
+                            .value<QObject *>();
+        QTRY_VERIFY(next->property("running").toBool());
+        for (QObject *loop : {halo, next})
+            QVERIFY2(qobject_cast<LoopLayerView *>(loop)->frameRate() <= 8, loop->parent()->objectName().toUtf8());
         QQuickItem *light = CardViews::find(harness, u"picture"_s, u"nowLight"_s);
         const qreal before = light->x();
         rig.clock.advance(std::chrono::hours(1));
@@ -199,6 +265,68 @@ private Q_SLOTS:
         QVERIFY(CardViews::click(harness, inPopover(harness, u"popoverTick0"_s)));
         QTRY_VERIFY(rig.today.today().tasks.first().done);
         QVERIFY(!harness.snapshot(u"daypicture-tasks-popover.png"_s).isNull());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // An open popover stays beside its station, clear of the dot and its name and inside the window, when it opens
+    // low in the window and while the block above grows or shrinks and moves the picture under it.
+    void popoverBesideItsStation_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("then");
+        QTest::newRow("check-in, pushed down") << u"zovoz"_s << u"checkinPopover"_s << 0 << 300;
+        QTest::newRow("check-in, opened low, pulled up") << u"zovoz"_s << u"checkinPopover"_s << 300 << 0;
+        QTest::newRow("tasks, pushed down") << u"tasks"_s << u"tasksPopover"_s << 0 << 360;
+        QTest::newRow("practice, pushed far down") << u"practice"_s << u"practicePopover"_s << 0 << 420;
+    }
+    void popoverBesideItsStation()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, content);
+        QFETCH(int, first);
+        QFETCH(int, then);
+        ViewSetting setting(u"standard"_s, u"en"_s);
+        DayPictureRig rig(DayPictureRig::local(12));
+        QmlHarness harness;
+        QObject *root = harness.loadText(movingView, {{u"picture"_s, QVariant::fromValue(&rig.picture)}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *above = QmlHarness::visualItem(qobject_cast<QQuickItem *>(root), u"above"_s);
+        QQuickItem *dot = station(harness, id);
+        const qreal top = dot->mapToScene(QPointF()).y();
+        above->setHeight(first);
+        QTRY_COMPARE(dot->mapToScene(QPointF()).y(), top + first);
+        rig.picture.open(id);
+        QTRY_COMPARE(besideStation(harness, id, content), QString());
+        above->setHeight(then);
+        QTRY_COMPARE(dot->mapToScene(QPointF()).y(), top + then);
+        QTRY_COMPARE(besideStation(harness, id, content), QString());
+        QCOMPARE(rig.picture.openId(), id);
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // The check-in popover opened low in the window stands over its station, in each look.
+    void popoverLooks_data() { CardViews::addLooks(); }
+    void popoverLooks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, textSize);
+        QFETCH(QString, language);
+        ViewSetting setting(textSize, language);
+        DayPictureRig rig(DayPictureRig::local(12));
+        QmlHarness harness;
+        QObject *root = harness.loadText(movingView, {{u"picture"_s, QVariant::fromValue(&rig.picture)}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        Appearance::setDark(*harness.window(), dark);
+        QTRY_VERIFY(harness.window()->isExposed());
+        QmlHarness::visualItem(qobject_cast<QQuickItem *>(root), u"above"_s)->setHeight(300);
+        rig.picture.open(u"zovoz"_s);
+        QTRY_COMPARE(besideStation(harness, u"zovoz"_s, u"checkinPopover"_s), QString());
+        QCOMPARE(QmlHarness::cutTexts(inPopover(harness, u"checkinPopover"_s)), QStringList());
+        QVERIFY(!harness.snapshot(CardViews::pictureName(u"daypicture-popover-above"_s, dark, textSize, language))
+                     .isNull());
         VERIFY_NO_QML_WARNINGS(harness);
     }
 };

@@ -249,9 +249,12 @@ private Q_SLOTS:
             import VellmoraQuibra.Home.Today
             Rectangle {
               required property SpaneCardModel card
+              // Taps that reached what lies under the card, as the Today page's row under its open card.
+              property int tapsUnder: 0
               width: 720
               height: 640
               color: Appearance.card
+              TapHandler { onTapped: parent.tapsUnder += 1 }
               SpaneCard { x: 20; y: 20; width: 360; viewModel: card }
             })",
                                          {{u"card"_s, QVariant::fromValue(&card)}});
@@ -272,8 +275,14 @@ private Q_SLOTS:
         QTRY_VERIFY(sheet->taking());
         QTRY_VERIFY(sheetShown());
         // The first item answered on screen; the rest through the model, as the same calls.
+        root->setProperty("tapsUnder", 0);
         QVERIFY(click(QmlHarness::visualItem(QmlHarness::visualItem(content, u"spaneAnswer0"_s), u"segment3"_s)));
         QTRY_COMPARE(sheet->answers().constFirst(), 4);
+        // A tap on the sheet's heading, between its controls, is the sheet's too.
+        QVERIFY(click(QmlHarness::visualItem(content, u"spaneHeading"_s)));
+        // The sheet keeps its taps: one reaching the row beneath would close the card and the sheet with it.
+        QCOMPARE(root->property("tapsUnder").toInt(), 0);
+        QVERIFY(sheet->taking());
         QVERIFY(!QmlHarness::visualItem(content, u"spaneSee"_s)->isEnabled());
         if (answered) {
             const QStringList items = card.items();
@@ -310,6 +319,7 @@ private Q_SLOTS:
             QVERIFY(click(QmlHarness::visualItem(content, u"spaneCancel"_s)));
             QTRY_VERIFY(!sheet->taking());
             QVERIFY(day.store->spane().isEmpty());
+            QCOMPARE(root->property("tapsUnder").toInt(), 0);
         }
         QTRY_VERIFY(!sheetShown());
         if (answered) {

@@ -120,6 +120,23 @@ private Q_SLOTS:
         QCOMPARE(hour.size(), 2);
     }
 
+    // The placed blocks read their rules by the hour again when the page's hour turns: at noon the focus card on
+    // screen leaves the morning's journal line for the next rule.
+    void theFocusCardFollowsTheHour()
+    {
+        TodayPageFixture f(at(11, 59));
+        PageOnScreen page(*f.parts);
+        QVERIFY2(page.root, qPrintable(page.harness.warningText()));
+        QTRY_VERIFY(page.harness.window()->isExposed());
+        QQuickItem *title = page.item(u"nextStepTitle"_s);
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), u"Write one line: how will you keep your peace today?"_s);
+        f.day().clock.advance(1min);
+        QTRY_COMPARE(title->property("text").toString(), u"Write down one thing you want done today."_s);
+        page.harness.unload();
+        VERIFY_NO_QML_WARNINGS(page.harness);
+    }
+
     void dateInTheLocalesOrder_data()
     {
         QTest::addColumn<QString>("locale");

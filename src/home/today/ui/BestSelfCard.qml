@@ -142,8 +142,12 @@ Item {
                         strokeColors: [Theme.line(0.12, Appearance.dark)]
                         strokeWidth: 1
                     }
-                    contentItem: DayScoreBreakdown {
-                        scoreModel: card.viewModel.scoreModel
+                    // Built while shown: the breakdown's rows are not needed for the page's first frame.
+                    contentItem: Loader {
+                        active: breakdown.opened || breakdown.visible
+                        sourceComponent: DayScoreBreakdown {
+                            scoreModel: card.viewModel.scoreModel
+                        }
                     }
                 }
             }

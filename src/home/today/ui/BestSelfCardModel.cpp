@@ -45,6 +45,7 @@ BestSelfCardModel::BestSelfCardModel(Services services, QObject *parent)
     , m_medallion(medallionName())
 {
     const auto redraw = [this] {
+        forgetUsual();
         m_scoreModel.refresh();
         Q_EMIT changed();
     };
@@ -81,7 +82,11 @@ int BestSelfCardModel::score() const
 
 std::optional<int> BestSelfCardModel::usual() const
 {
-    return m_dayScore.usual(m_services.today.now());
+    const QDateTime now = m_services.today.now();
+    const QString day = TodayStore::dayKey(now);
+    if (!m_usual || m_usual->first != day)
+        m_usual.emplace(day, m_dayScore.usual(now));
+    return m_usual->second;
 }
 
 QString BestSelfCardModel::usualHelp() const
@@ -216,6 +221,7 @@ void BestSelfCardModel::writeDharma()
 
 void BestSelfCardModel::refresh()
 {
+    forgetUsual();
     m_scoreModel.refresh();
     Q_EMIT changed();
 }

@@ -11,6 +11,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+#include <utility>
+
 class DayPanels;
 class DharmaStore;
 class Defaults;
@@ -121,10 +124,14 @@ Q_SIGNALS:
 
 private:
     std::optional<int> usual() const;
+    void forgetUsual() { m_usual.reset(); }
     void itemsChanged();
 
     Services m_services;
     DayScore m_dayScore;
     DayScoreModel m_scoreModel;
     QString m_medallion;
+    // The usual score reads thirty days of records and is read by several of the card's texts: kept for its day until
+    // the records or habits change.
+    mutable std::optional<std::pair<QString, std::optional<int>>> m_usual;
 };

@@ -61,7 +61,7 @@ Item {
             color: Calm.label(2, Appearance.dark)
         }
 
-        Menu {
+        FittingMenu {
             id: menu
             MenuItem {
                 objectName: "customizeItem"

@@ -59,6 +59,7 @@ Item {
     // A fixed count of dots whose stations are rebound, so a change of the day never rebuilds a dot (and its open
     // popover).
     Repeater {
+        id: dots
         model: arc.viewModel.stationCount
         StationDot {
             required property int index
@@ -68,6 +69,40 @@ Item {
             x: at.x - width / 2
             y: at.y - height / 2 + 12
             // The dot's centre sits near the curve; the whole face takes the clicks.
+        }
+    }
+    // One popover for the arc, as one is open at a time: it stands beside the open station's face and follows it
+    // when the page's layout moves the picture.
+    StationPopover {
+        id: popover
+        readonly property Item station: arc.viewModel.openIndex >= 0 && dots.count > 0
+                                        ? dots.itemAt(arc.viewModel.openIndex) : null
+        // The last station opened, which a closing popover stays beside.
+        property Item shownAt: null
+        parent: shownAt ?? arc
+        viewModel: arc.viewModel
+        kind: arc.viewModel.openPopover
+        x: placement.position.x
+        y: placement.position.y
+        arrowX: placement.arrowX
+        above: placement.above
+        onStationChanged: {
+            if (station) {
+                shownAt = station
+                open()
+            } else {
+                close()
+            }
+        }
+        onClosed: {
+            if (station)
+                arc.viewModel.close()
+        }
+        PopoverPlacement {
+            id: placement
+            anchor: popover.shownAt
+            size: Qt.size(popover.width, popover.height)
+            active: popover.visible
         }
     }
     NowLight {

@@ -43,9 +43,15 @@ void DayPictureModel::refresh()
     const QDateTime now = m_services.clock.now();
     const TodayDay day = today.today();
     m_score = today.zovozScore(day, now);
-    m_stations = DayStations::build(day, {m_score, m_services.prayers.amenToday(), m_services.rhythm.eveningLabel()});
-    m_fraction = DayArc::fraction(now, m_services.rhythm);
-    m_next = DayStations::next(m_stations, m_fraction);
+    const QList<DayStations::Station> stations =
+        DayStations::build(day, {m_score, m_services.prayers.amenToday(), m_services.rhythm.eveningLabel()});
+    const double fraction = DayArc::fraction(now, m_services.rhythm);
+    const std::optional<qsizetype> next = DayStations::next(stations, fraction);
+    const bool stationsMoved = stations != m_stations || next != m_next;
+    const bool fractionMoved = fraction != m_fraction;
+    m_stations = stations;
+    m_fraction = fraction;
+    m_next = next;
     const Streaks::Result streak = Streaks::compute(today, m_services.kept, now);
     m_streakDays = streak.days;
     m_keptToday = streak.keptToday;
@@ -54,6 +60,10 @@ void DayPictureModel::refresh()
     if (m_shown && allDone && !m_allDone)
         m_services.celebrations.fullDay();
     m_allDone = allDone;
+    if (stationsMoved)
+        Q_EMIT stationsChanged();
+    if (fractionMoved)
+        Q_EMIT fractionChanged();
     Q_EMIT changed();
 }
 
@@ -250,6 +260,21 @@ void DayPictureModel::start()
 void DayPictureModel::close()
 {
     setOpenId({});
+}
+
+int DayPictureModel::openIndex() const
+{
+    if (m_openId.isEmpty())
+        return -1;
+    const auto found = std::find_if(m_stations.cbegin(), m_stations.cend(),
+                                    [this](const DayStations::Station &station) { return station.id == m_openId; });
+    return found == m_stations.cend() ? -1 : int(found - m_stations.cbegin());
+}
+
+DayPictureModel::Popover DayPictureModel::openPopover() const
+{
+    const int index = openIndex();
+    return index < 0 ? Popover::None : popover(m_stations.at(index).opens);
 }
 
 void DayPictureModel::setOpenId(const QString &id)

@@ -37,9 +37,10 @@ class DayPictureModel : public QObject
     QML_UNCREATABLE("made by the composition root")
     // Each station: {id, label, symbol, at, done, detail, progress, popover (a Popover), next}, label and detail
     // translated.
-    Q_PROPERTY(QVariantList stations READ stations NOTIFY changed)
+    // The stations and "now" tell of a change only when they change, as the arc's shapes and dots are drawn anew then.
+    Q_PROPERTY(QVariantList stations READ stations NOTIFY stationsChanged)
     Q_PROPERTY(int stationCount READ stationCount CONSTANT)
-    Q_PROPERTY(double fraction READ fraction NOTIFY changed)
+    Q_PROPERTY(double fraction READ fraction NOTIFY fractionChanged)
     Q_PROPERTY(bool hasNext READ hasNext NOTIFY changed)
     Q_PROPERTY(QString count READ count NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -55,6 +56,9 @@ class DayPictureModel : public QObject
     Q_PROPERTY(QString essence READ essence NOTIFY changed)
     Q_PROPERTY(QString essenceTip READ essenceTip NOTIFY changed)
     Q_PROPERTY(QString openId READ openId NOTIFY openIdChanged)
+    // The open popover's station in the list, -1 with none open, and what it shows.
+    Q_PROPERTY(int openIndex READ openIndex NOTIFY openIdChanged)
+    Q_PROPERTY(Popover openPopover READ openPopover NOTIFY openIdChanged)
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     Q_PROPERTY(ZovozCardModel *checkin READ checkin CONSTANT)
     Q_PROPERTY(QStringList taskTexts READ taskTexts NOTIFY changed)
@@ -109,6 +113,8 @@ public:
     QString essence() const;
     QString essenceTip() const;
     QString openId() const { return m_openId; }
+    int openIndex() const;
+    Popover openPopover() const;
     static Popover popover(DayStations::Opens opens);
     bool shown() const { return m_shown; }
     // Shown, "now" moves once a minute and a day that gets full is celebrated; the first drawing only looks.
@@ -145,6 +151,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void stationsChanged();
+    void fractionChanged();
     void openIdChanged();
     void shownChanged();
 

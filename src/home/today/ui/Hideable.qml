@@ -6,7 +6,8 @@ import VellmoraQuibra.Home.Today
 
 // One hideable part of the Today page. Outside customising a shown part offers the hover button and a hidden one
 // is gone, taking no space; while customising it is always there, not taking input, dimmed when hidden, framed by a
-// dashed line, with "Show" or "Hide" at its top-trailing corner.
+// dashed line, with "Show" or "Hide" at its top-trailing corner, in a band of its own above the content so it covers
+// nothing of the part (the hint at a block's trailing end, the companion's figure) nor of its neighbours.
 Item {
     id: root
 
@@ -19,10 +20,15 @@ Item {
     // visibility, which reads false while the wrapper itself is hidden.
     readonly property bool present: hideable.present
 
+    // The band the button takes while customising: the button with 8 points on every side.
+    readonly property real buttonBand: hideable.editing ? toggle.implicitHeight + 16 : 0
+    // The width the button needs while customising, with its 8 points on each side.
+    readonly property real buttonWidth: hideable.editing ? toggle.implicitWidth + 16 : 0
+
     objectName: "hideable-" + root.part
     visible: hideable.present
-    implicitWidth: holder.implicitWidth
-    implicitHeight: hideable.present ? holder.implicitHeight : 0
+    implicitWidth: Math.max(holder.implicitWidth, root.buttonWidth)
+    implicitHeight: hideable.present ? root.buttonBand + holder.implicitHeight : 0
 
     HideablePart {
         id: hideable
@@ -33,6 +39,8 @@ Item {
 
     Item {
         id: holder
+        objectName: "hideableContent-" + root.part
+        y: root.buttonBand
         width: root.width
         implicitWidth: childrenRect.width
         implicitHeight: childrenRect.height
@@ -54,6 +62,7 @@ Item {
         color: Qt.alpha(Appearance.gold, hideable.lineOpacity)
     }
     SecondaryButtonStyle {
+        id: toggle
         objectName: "hideableToggle-" + root.part
         anchors.top: parent.top
         anchors.right: parent.right

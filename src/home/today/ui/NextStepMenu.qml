@@ -6,7 +6,7 @@ import VellmoraQuibra.Home.Today
 
 // The next-step card's menu: the size of the step, something else, asking the Vellmora, and the focus goal while the
 // user has goals. Made afresh for each opening.
-Menu {
+FittingMenu {
     id: root
 
     required property NextStepCardModel viewModel
@@ -35,7 +35,7 @@ Menu {
     MenuSeparator {
         id: divider
     }
-    Menu {
+    FittingMenu {
         id: focus
         objectName: "nextStepFocus"
         title: Texts.tr("Focus on")

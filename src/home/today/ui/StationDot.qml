@@ -7,8 +7,8 @@ import VellmoraQuibra.Language
 import VellmoraQuibra.Home.Today
 
 // One station of the day on the arc: its dot (filled once done, a partial ring for the tasks, a pulsing halo for the
-// next one) and its title. A click opens the station; a station done on the spot opens its popover under the face,
-// which the picture keeps to one at a time.
+// next one) and its title. A click opens the station; a station done on the spot opens the arc's one popover beside
+// the face.
 T.AbstractButton {
     id: dot
     objectName: "station_" + station.id
@@ -24,11 +24,6 @@ T.AbstractButton {
     ToolTip.delay: 500
     ToolTip.text: station.detail
     onClicked: viewModel.open(station.id)
-    onIsOpenChanged: isOpen ? popover.open() : popover.close()
-    Component.onCompleted: {
-        if (isOpen)
-            popover.open()
-    }
 
     contentItem: Item {}
     background: Column {
@@ -46,27 +41,35 @@ T.AbstractButton {
             width: 30
             height: 30
 
-            LayerLoop {
-                objectName: "stationHalo"
+            // Only the next station breathes, so only its halo is built.
+            Loader {
                 anchors.centerIn: parent
-                width: 42
-                height: 42
-                visible: dot.station.next
-                loopEnabled: dot.station.next
-                timing: ({
-                    poses: [{ scale: 0.95, opacity: 0.9 }, { scale: 1.12, opacity: 0.35 }, { scale: 0.95, opacity: 0.9 }],
-                    times: [0, 0.5, 1],
-                    duration: 3.6,
-                    curve: "easeInOut",
-                    delay: 0
-                })
-                Rectangle {
-                    width: 42
-                    height: 42
-                    radius: 21
-                    color: "transparent"
-                    border.width: 1.5
-                    border.color: Qt.alpha(Appearance.goldSoft, 0.6)
+                active: dot.station.next
+                sourceComponent: Component {
+                    LayerLoop {
+                        objectName: "stationHalo"
+                        width: 42
+                        height: 42
+                        // The ring is drawn at full strength and faded by the loop alone (0.9 and 0.35 of its 0.6):
+                        // the same look, and the loop's frame rate follows the change of opacity the eye really sees,
+                        // 8 frames a second instead of 24, each of which repaints the window.
+                        timing: ({
+                            poses: [{ scale: 0.95, opacity: 0.54 }, { scale: 1.12, opacity: 0.21 },
+                                    { scale: 0.95, opacity: 0.54 }],
+                            times: [0, 0.5, 1],
+                            duration: 3.6,
+                            curve: "easeInOut",
+                            delay: 0
+                        })
+                        Rectangle {
+                            width: 42
+                            height: 42
+                            radius: 21
+                            color: "transparent"
+                            border.width: 1.5
+                            border.color: Appearance.goldSoft
+                        }
+                    }
                 }
             }
             SoftShadow {
@@ -122,18 +125,6 @@ T.AbstractButton {
             text: dot.station.label
             font: Font.sans(11, dot.station.next ? Font.Semibold : Font.Medium)
             color: dot.station.done ? Appearance.goldSoft : Calm.label(dot.station.next ? 1 : 2, Appearance.dark)
-        }
-    }
-
-    StationPopover {
-        id: popover
-        viewModel: dot.viewModel
-        kind: dot.station.popover
-        x: (dot.width - width) / 2
-        y: dot.height + 6
-        onClosed: {
-            if (dot.isOpen)
-                dot.viewModel.close()
         }
     }
 }

@@ -14,13 +14,19 @@ Popup {
 
     required property DayPictureModel viewModel
     property int kind: DayPictureModel.None
+    // Where its station's middle is across it, and whether it stands over the station.
+    property real arrowX: width / 2
+    property bool above: false
 
     width: 352
     padding: 16
     margins: 8
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    background: PopoverBackground {}
+    background: PopoverBackground {
+        arrowX: root.arrowX
+        pointsDown: root.above
+    }
 
     contentItem: Loader {
         active: root.opened || root.visible

@@ -127,7 +127,8 @@ Item {
                         id: faceBox
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        width: face.width
+                        // While customising, as wide as its button where the button is the wider.
+                        width: Math.max(face.implicitWidth, buttonWidth)
                         board: page.viewModel.board
                         part: "vellmoraFigure"
                         title: QT_TRID_NOOP("Your Vellmora")
@@ -135,6 +136,7 @@ Item {
                         Item {
                             id: face
                             objectName: "figureButton"
+                            anchors.horizontalCenter: parent.horizontalCenter
                             implicitWidth: 96
                             implicitHeight: 96
                             width: implicitWidth

@@ -39,7 +39,8 @@ Q_MOC_INCLUDE("ZovozCardModel.h")
 
 // What the Today page is built with, as its one view model: the page's rules, the blocks above the widgets (the
 // best-self card, the day picture, the quick-access tiles) and the model of every widget's card (TodayCard.qml picks
-// the card). The journal's card is the page model's, as it turns with the half of the day.
+// the card). The journal's card is the page model's, as it turns with the half of the day. The placed blocks' rules by
+// the hour follow the page's hour, which turns only while the page is on screen.
 class TodayPageParts : public QObject
 {
     Q_OBJECT
@@ -84,10 +85,7 @@ public:
         WidgetBoard &board; // the customise header, the hideable parts and the board
     };
 
-    explicit TodayPageParts(Parts parts, QObject *parent = nullptr)
-        : QObject(parent)
-        , m_parts(parts)
-    {}
+    explicit TodayPageParts(Parts parts, QObject *parent = nullptr);
 
     TodayPageModel *page() const { return &m_parts.page; }
     BestSelfCardModel *bestSelf() const { return &m_parts.bestSelf; }
