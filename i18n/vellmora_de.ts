@@ -8115,5 +8115,43 @@
         <source></source>
         <translation>Springen zu</translation>
     </message>
+    <message id="Intention set">
+        <source></source>
+        <translation>Vorsatz festgelegt</translation>
+    </message>
+    <message id="Intention kept">
+        <source></source>
+        <translation>Vorsatz eingehalten</translation>
+    </message>
+    <message id="Morning journal">
+        <source></source>
+        <translation>Morgenjournal</translation>
+    </message>
+    <message id="Evening journal">
+        <source></source>
+        <translation>Abendjournal</translation>
+    </message>
+    <message id="Habits (none due)">
+        <source></source>
+        <translation>Gewohnheiten (keine fällig)</translation>
+    </message>
+    <message id="A practice">
+        <source></source>
+        <translation>Eine Praxis</translation>
+    </message>
+    <message id="Habits %1 of %n" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Gewohnheiten: %1 von %n</numerusform>
+            <numerusform>Gewohnheiten: %1 von %n</numerusform>
+        </translation>
+    </message>
+    <message id="3 things %n of 3" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>3 Dinge: %n von 3</numerusform>
+            <numerusform>3 Dinge: %n von 3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

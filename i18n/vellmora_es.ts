@@ -8115,5 +8115,43 @@
         <source></source>
         <translation>Ir a</translation>
     </message>
+    <message id="Intention set">
+        <source></source>
+        <translation>Intención fijada</translation>
+    </message>
+    <message id="Intention kept">
+        <source></source>
+        <translation>Intención cumplida</translation>
+    </message>
+    <message id="Morning journal">
+        <source></source>
+        <translation>Diario de la mañana</translation>
+    </message>
+    <message id="Evening journal">
+        <source></source>
+        <translation>Diario de la noche</translation>
+    </message>
+    <message id="Habits (none due)">
+        <source></source>
+        <translation>Hábitos (ninguno pendiente)</translation>
+    </message>
+    <message id="A practice">
+        <source></source>
+        <translation>Una práctica</translation>
+    </message>
+    <message id="Habits %1 of %n" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Hábitos: %1 de %n</numerusform>
+            <numerusform>Hábitos: %1 de %n</numerusform>
+        </translation>
+    </message>
+    <message id="3 things %n of 3" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>3 cosas: %n de 3</numerusform>
+            <numerusform>3 cosas: %n de 3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

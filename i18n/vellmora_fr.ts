@@ -8115,5 +8115,43 @@
         <source></source>
         <translation>Aller à</translation>
     </message>
+    <message id="Intention set">
+        <source></source>
+        <translation>Intention définie</translation>
+    </message>
+    <message id="Intention kept">
+        <source></source>
+        <translation>Intention tenue</translation>
+    </message>
+    <message id="Morning journal">
+        <source></source>
+        <translation>Journal du matin</translation>
+    </message>
+    <message id="Evening journal">
+        <source></source>
+        <translation>Journal du soir</translation>
+    </message>
+    <message id="Habits (none due)">
+        <source></source>
+        <translation>Habitudes (aucune prévue)</translation>
+    </message>
+    <message id="A practice">
+        <source></source>
+        <translation>Une pratique</translation>
+    </message>
+    <message id="Habits %1 of %n" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Habitudes : %1 sur %n</numerusform>
+            <numerusform>Habitudes : %1 sur %n</numerusform>
+        </translation>
+    </message>
+    <message id="3 things %n of 3" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>3 choses : %n sur 3</numerusform>
+            <numerusform>3 choses : %n sur 3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -8115,5 +8115,43 @@
         <source></source>
         <translation>यहाँ जाएँ</translation>
     </message>
+    <message id="Intention set">
+        <source></source>
+        <translation>संकल्प तय किया</translation>
+    </message>
+    <message id="Intention kept">
+        <source></source>
+        <translation>संकल्प निभाया</translation>
+    </message>
+    <message id="Morning journal">
+        <source></source>
+        <translation>सुबह का जर्नल</translation>
+    </message>
+    <message id="Evening journal">
+        <source></source>
+        <translation>शाम का जर्नल</translation>
+    </message>
+    <message id="Habits (none due)">
+        <source></source>
+        <translation>आदतें (आज कोई नहीं)</translation>
+    </message>
+    <message id="A practice">
+        <source></source>
+        <translation>एक अभ्यास</translation>
+    </message>
+    <message id="Habits %1 of %n" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>आदतें: %n में से %1</numerusform>
+            <numerusform>आदतें: %n में से %1</numerusform>
+        </translation>
+    </message>
+    <message id="3 things %n of 3" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>3 चीज़ें: 3 में से %n</numerusform>
+            <numerusform>3 चीज़ें: 3 में से %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

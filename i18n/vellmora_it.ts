@@ -8115,5 +8115,43 @@
         <source></source>
         <translation>Vai a</translation>
     </message>
+    <message id="Intention set">
+        <source></source>
+        <translation>Intenzione impostata</translation>
+    </message>
+    <message id="Intention kept">
+        <source></source>
+        <translation>Intenzione mantenuta</translation>
+    </message>
+    <message id="Morning journal">
+        <source></source>
+        <translation>Diario del mattino</translation>
+    </message>
+    <message id="Evening journal">
+        <source></source>
+        <translation>Diario della sera</translation>
+    </message>
+    <message id="Habits (none due)">
+        <source></source>
+        <translation>Abitudini (nessuna prevista)</translation>
+    </message>
+    <message id="A practice">
+        <source></source>
+        <translation>Una pratica</translation>
+    </message>
+    <message id="Habits %1 of %n" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Abitudini: %1 su %n</numerusform>
+            <numerusform>Abitudini: %1 su %n</numerusform>
+        </translation>
+    </message>
+    <message id="3 things %n of 3" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>3 cose: %n su 3</numerusform>
+            <numerusform>3 cose: %n su 3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

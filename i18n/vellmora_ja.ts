@@ -8101,5 +8101,41 @@
         <source></source>
         <translation>移動先</translation>
     </message>
+    <message id="Intention set">
+        <source></source>
+        <translation>意図を決めた</translation>
+    </message>
+    <message id="Intention kept">
+        <source></source>
+        <translation>意図を守った</translation>
+    </message>
+    <message id="Morning journal">
+        <source></source>
+        <translation>朝のジャーナル</translation>
+    </message>
+    <message id="Evening journal">
+        <source></source>
+        <translation>夜のジャーナル</translation>
+    </message>
+    <message id="Habits (none due)">
+        <source></source>
+        <translation>習慣（今日の予定なし）</translation>
+    </message>
+    <message id="A practice">
+        <source></source>
+        <translation>実践をひとつ</translation>
+    </message>
+    <message id="Habits %1 of %n" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>習慣：%1/%n</numerusform>
+        </translation>
+    </message>
+    <message id="3 things %n of 3" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>3つのこと：%n/3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

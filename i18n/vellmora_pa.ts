@@ -8115,5 +8115,43 @@
         <source></source>
         <translation>ਇੱਥੇ ਜਾਓ</translation>
     </message>
+    <message id="Intention set">
+        <source></source>
+        <translation>ਸੰਕਲਪ ਤੈਅ ਕੀਤਾ</translation>
+    </message>
+    <message id="Intention kept">
+        <source></source>
+        <translation>ਸੰਕਲਪ ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="Morning journal">
+        <source></source>
+        <translation>ਸਵੇਰ ਦਾ ਜਰਨਲ</translation>
+    </message>
+    <message id="Evening journal">
+        <source></source>
+        <translation>ਸ਼ਾਮ ਦਾ ਜਰਨਲ</translation>
+    </message>
+    <message id="Habits (none due)">
+        <source></source>
+        <translation>ਆਦਤਾਂ (ਅੱਜ ਕੋਈ ਨਹੀਂ)</translation>
+    </message>
+    <message id="A practice">
+        <source></source>
+        <translation>ਇੱਕ ਅਭਿਆਸ</translation>
+    </message>
+    <message id="Habits %1 of %n" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>ਆਦਤਾਂ: %n ਵਿੱਚੋਂ %1</numerusform>
+            <numerusform>ਆਦਤਾਂ: %n ਵਿੱਚੋਂ %1</numerusform>
+        </translation>
+    </message>
+    <message id="3 things %n of 3" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>3 ਚੀਜ਼ਾਂ: 3 ਵਿੱਚੋਂ %n</numerusform>
+            <numerusform>3 ਚੀਜ਼ਾਂ: 3 ਵਿੱਚੋਂ %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -8129,5 +8129,45 @@
         <source></source>
         <translation>Przejdź do</translation>
     </message>
+    <message id="Intention set">
+        <source></source>
+        <translation>Intencja ustalona</translation>
+    </message>
+    <message id="Intention kept">
+        <source></source>
+        <translation>Intencja dotrzymana</translation>
+    </message>
+    <message id="Morning journal">
+        <source></source>
+        <translation>Dziennik poranny</translation>
+    </message>
+    <message id="Evening journal">
+        <source></source>
+        <translation>Dziennik wieczorny</translation>
+    </message>
+    <message id="Habits (none due)">
+        <source></source>
+        <translation>Nawyki (brak na dziś)</translation>
+    </message>
+    <message id="A practice">
+        <source></source>
+        <translation>Praktyka</translation>
+    </message>
+    <message id="Habits %1 of %n" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Nawyki: %1 z %n</numerusform>
+            <numerusform>Nawyki: %1 z %n</numerusform>
+            <numerusform>Nawyki: %1 z %n</numerusform>
+        </translation>
+    </message>
+    <message id="3 things %n of 3" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>3 sprawy: %n z 3</numerusform>
+            <numerusform>3 sprawy: %n z 3</numerusform>
+            <numerusform>3 sprawy: %n z 3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

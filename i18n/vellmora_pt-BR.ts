@@ -8115,5 +8115,43 @@
         <source></source>
         <translation>Ir para</translation>
     </message>
+    <message id="Intention set">
+        <source></source>
+        <translation>Intenção definida</translation>
+    </message>
+    <message id="Intention kept">
+        <source></source>
+        <translation>Intenção cumprida</translation>
+    </message>
+    <message id="Morning journal">
+        <source></source>
+        <translation>Diário da manhã</translation>
+    </message>
+    <message id="Evening journal">
+        <source></source>
+        <translation>Diário da noite</translation>
+    </message>
+    <message id="Habits (none due)">
+        <source></source>
+        <translation>Hábitos (nenhum pendente)</translation>
+    </message>
+    <message id="A practice">
+        <source></source>
+        <translation>Uma prática</translation>
+    </message>
+    <message id="Habits %1 of %n" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Hábitos: %1 de %n</numerusform>
+            <numerusform>Hábitos: %1 de %n</numerusform>
+        </translation>
+    </message>
+    <message id="3 things %n of 3" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>3 coisas: %n de 3</numerusform>
+            <numerusform>3 coisas: %n de 3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -8129,5 +8129,45 @@
         <source></source>
         <translation>Salt la</translation>
     </message>
+    <message id="Intention set">
+        <source></source>
+        <translation>Intenție stabilită</translation>
+    </message>
+    <message id="Intention kept">
+        <source></source>
+        <translation>Intenție respectată</translation>
+    </message>
+    <message id="Morning journal">
+        <source></source>
+        <translation>Jurnalul de dimineață</translation>
+    </message>
+    <message id="Evening journal">
+        <source></source>
+        <translation>Jurnalul de seară</translation>
+    </message>
+    <message id="Habits (none due)">
+        <source></source>
+        <translation>Obiceiuri (niciunul azi)</translation>
+    </message>
+    <message id="A practice">
+        <source></source>
+        <translation>O practică</translation>
+    </message>
+    <message id="Habits %1 of %n" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Obiceiuri: %1 din %n</numerusform>
+            <numerusform>Obiceiuri: %1 din %n</numerusform>
+            <numerusform>Obiceiuri: %1 din %n</numerusform>
+        </translation>
+    </message>
+    <message id="3 things %n of 3" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>3 lucruri: %n din 3</numerusform>
+            <numerusform>3 lucruri: %n din 3</numerusform>
+            <numerusform>3 lucruri: %n din 3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -8129,5 +8129,45 @@
         <source></source>
         <translation>Перейти</translation>
     </message>
+    <message id="Intention set">
+        <source></source>
+        <translation>Намерение задано</translation>
+    </message>
+    <message id="Intention kept">
+        <source></source>
+        <translation>Намерение выполнено</translation>
+    </message>
+    <message id="Morning journal">
+        <source></source>
+        <translation>Утренний дневник</translation>
+    </message>
+    <message id="Evening journal">
+        <source></source>
+        <translation>Вечерний дневник</translation>
+    </message>
+    <message id="Habits (none due)">
+        <source></source>
+        <translation>Привычки (на сегодня нет)</translation>
+    </message>
+    <message id="A practice">
+        <source></source>
+        <translation>Практика</translation>
+    </message>
+    <message id="Habits %1 of %n" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Привычки: %1 из %n</numerusform>
+            <numerusform>Привычки: %1 из %n</numerusform>
+            <numerusform>Привычки: %1 из %n</numerusform>
+        </translation>
+    </message>
+    <message id="3 things %n of 3" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>3 дела: %n из 3</numerusform>
+            <numerusform>3 дела: %n из 3</numerusform>
+            <numerusform>3 дела: %n из 3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

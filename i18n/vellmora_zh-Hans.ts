@@ -8101,5 +8101,41 @@
         <source></source>
         <translation>跳转到</translation>
     </message>
+    <message id="Intention set">
+        <source></source>
+        <translation>已设定意图</translation>
+    </message>
+    <message id="Intention kept">
+        <source></source>
+        <translation>已守住意图</translation>
+    </message>
+    <message id="Morning journal">
+        <source></source>
+        <translation>早晨日记</translation>
+    </message>
+    <message id="Evening journal">
+        <source></source>
+        <translation>晚间日记</translation>
+    </message>
+    <message id="Habits (none due)">
+        <source></source>
+        <translation>习惯（今天没有安排）</translation>
+    </message>
+    <message id="A practice">
+        <source></source>
+        <translation>一次修习</translation>
+    </message>
+    <message id="Habits %1 of %n" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>习惯：%1/%n</numerusform>
+        </translation>
+    </message>
+    <message id="3 things %n of 3" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>3 件事：%n/3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "HabitTally.h"
 #include "TodayStore.h"
 
+#include "Language.h"
 #include "Numbers.h"
 #include "Text.h"
 
@@ -59,25 +60,24 @@ QList<DayScorePart> DayScore::parts(const QDateTime &date) const
     auto flag = [](bool on) { return on ? 1.0 : 0.0; };
 
     return {
-        {QStringLiteral("intention"), QStringLiteral("Intention set"), 10, flag(day.intention.has_value()),
+        {QStringLiteral("intention"), ::tr("Intention set"), 10, flag(day.intention.has_value()),
          QStringLiteral(QT_TRID_NOOP("Set today's intention"))},
-        {QStringLiteral("kept"), QStringLiteral("Intention kept"), 10, kept,
+        {QStringLiteral("kept"), ::tr("Intention kept"), 10, kept,
          day.intention && !outcome ? std::optional(QStringLiteral(QT_TRID_NOOP("Close the day tonight")))
                                    : std::nullopt},
-        {QStringLiteral("zovoz"), QStringLiteral("Ridid check-in"), 10, flag(day.checkin.has_value()),
+        {QStringLiteral("zovoz"), ::tr("Ridid check-in"), 10, flag(day.checkin.has_value()),
          QStringLiteral(QT_TRID_NOOP("Rate how aligned you feel"))},
-        {QStringLiteral("am"), QStringLiteral("Morning journal"), 10, flag(written(day.amAnswers, day.am)),
+        {QStringLiteral("am"), ::tr("Morning journal"), 10, flag(written(day.amAnswers, day.am)),
          QStringLiteral(QT_TRID_NOOP("Answer the morning questions"))},
-        {QStringLiteral("pm"), QStringLiteral("Evening journal"), 10, flag(written(day.pmAnswers, day.pm)),
+        {QStringLiteral("pm"), ::tr("Evening journal"), 10, flag(written(day.pmAnswers, day.pm)),
          QStringLiteral(QT_TRID_NOOP("Write tonight's reflection"))},
         {QStringLiteral("habits"),
-         nothingDue ? QStringLiteral("Habits (none due)")
-                    : QStringLiteral("Habits %1 of %2").arg(tally.done).arg(tally.due),
+         nothingDue ? ::tr("Habits (none due)") : trn("Habits %1 of %n", "Habits %1 of %n", tally.due).arg(tally.done),
          30, nothingDue ? 1.0 : double(tally.done) / double(tally.due),
          nothingDue ? std::nullopt : std::optional(QStringLiteral(QT_TRID_NOOP("Log your habits")))},
-        {QStringLiteral("practice"), QStringLiteral("A practice"), 10, flag(practised),
+        {QStringLiteral("practice"), ::tr("A practice"), 10, flag(practised),
          QStringLiteral(QT_TRID_NOOP("Pray, breathe or do a reset"))},
-        {QStringLiteral("tasks"), QStringLiteral("3 things %1 of 3").arg(tasksDone), 10, tasksDone / 3.0,
+        {QStringLiteral("tasks"), trn("3 things %n of 3", "3 things %n of 3", tasksDone), 10, tasksDone / 3.0,
          QStringLiteral(QT_TRID_NOOP("Finish one of your 3 things"))},
     };
 }

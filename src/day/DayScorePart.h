@@ -5,7 +5,8 @@
 #include <optional>
 
 // One part of the day score: worth points, filled by a share from 0 to 1, with a hint for what to do
-// next while it is not complete.
+// next while it is not complete. The label is the part's title in the interface language; the hint stays
+// in English, since the companion's context sends it, and views translate it.
 struct DayScorePart
 {
     QString id;

@@ -5,12 +5,16 @@
 
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
+#include "InterfaceLanguage.h"
+#include "MemoryDefaults.h"
 #include "QmlHarness.h"
 
 #include <QJSValue>
 #include <QLocale>
 #include <QQuickItem>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -69,6 +73,60 @@ private Q_SLOTS:
         QCOMPARE(DayScoreModel::barHeight(100), 40.0);
         QCOMPARE(DayScoreModel::helpText(QDate(2025, 6, 30), 72), QStringLiteral("Monday: 72"));
         QCOMPARE(DayScoreModel::letter(QDate(2025, 6, 30)), QStringLiteral("M"));
+    }
+
+    // Every title reaches the view in the interface language, the counted ones in the form their count takes.
+    void titlesInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("habitsDone");
+        QTest::addColumn<int>("habitsDue");
+        QTest::addColumn<int>("tasksDone");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("intention set") << u"de"_s << 0 << 0 << 0 << u"intention"_s << u"Vorsatz festgelegt"_s;
+        QTest::newRow("intention kept") << u"de"_s << 0 << 0 << 0 << u"kept"_s << u"Vorsatz eingehalten"_s;
+        QTest::newRow("check-in") << u"de"_s << 0 << 0 << 0 << u"zovoz"_s << u"Ridid-Check-in"_s;
+        QTest::newRow("morning journal") << u"de"_s << 0 << 0 << 0 << u"am"_s << u"Morgenjournal"_s;
+        QTest::newRow("evening journal") << u"de"_s << 0 << 0 << 0 << u"pm"_s << u"Abendjournal"_s;
+        QTest::newRow("no habits due") << u"de"_s << 0 << 0 << 0 << u"habits"_s << u"Gewohnheiten (keine fällig)"_s;
+        QTest::newRow("habits, one due") << u"de"_s << 0 << 1 << 0 << u"habits"_s << u"Gewohnheiten: 0 von 1"_s;
+        QTest::newRow("habits, several due") << u"de"_s << 2 << 5 << 0 << u"habits"_s << u"Gewohnheiten: 2 von 5"_s;
+        QTest::newRow("a practice") << u"de"_s << 0 << 0 << 0 << u"practice"_s << u"Eine Praxis"_s;
+        QTest::newRow("three things, one done") << u"de"_s << 0 << 0 << 1 << u"tasks"_s << u"3 Dinge: 1 von 3"_s;
+        QTest::newRow("three things, none done") << u"de"_s << 0 << 0 << 0 << u"tasks"_s << u"3 Dinge: 0 von 3"_s;
+        QTest::newRow("three forms, one due") << u"ru"_s << 1 << 1 << 0 << u"habits"_s << u"Привычки: 1 из 1"_s;
+        QTest::newRow("three forms, few due") << u"pl"_s << 2 << 3 << 0 << u"habits"_s << u"Nawyki: 2 z 3"_s;
+        QTest::newRow("three forms, many due") << u"ro"_s << 3 << 21 << 0 << u"habits"_s << u"Obiceiuri: 3 din 21"_s;
+        QTest::newRow("one form") << u"ja"_s << 0 << 0 << 2 << u"tasks"_s << u"3つのこと：2/3"_s;
+        QTest::newRow("English") << u"en"_s << 2 << 5 << 1 << u"habits"_s << u"Habits 2 of 5"_s;
+    }
+    void titlesInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, habitsDone);
+        QFETCH(int, habitsDue);
+        QFETCH(int, tasksDone);
+        QFETCH(QString, id);
+        QFETCH(QString, title);
+        DayFixture f;
+        TodayDay day;
+        for (int i = 0; i < 3; ++i)
+            day.tasks.append({QString::number(i), i < tasksDone});
+        f.storeDays({{TodayStore::dayKey(f.clock.now()), day}});
+        TodayStore &store = f.open();
+        FixedTally tally;
+        tally.count = {habitsDone, habitsDue};
+        MemoryDefaults settings;
+        const InterfaceLanguage speaking(settings, language);
+        const DayScoreModel model(store, &tally);
+
+        QVariantMap row;
+        for (const QVariant &part : model.parts()) {
+            if (part.toMap().value(QStringLiteral("id")).toString() == id)
+                row = part.toMap();
+        }
+        QCOMPARE(row.value(QStringLiteral("label")).toString(), title);
     }
 
     void breakdownShowsEachPart()

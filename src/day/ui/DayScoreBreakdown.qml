@@ -51,28 +51,31 @@ ColumnLayout {
                 color: row.modelData.filled ? Appearance.goldSoft : Theme.line(0.6, Appearance.dark)
             }
 
+            // The title and hint take the width the points leave and wrap in it, so a long title in any
+            // language or at any text size makes the row taller instead of running past the frame.
             ColumnLayout {
                 Layout.alignment: Qt.AlignVCenter
+                Layout.fillWidth: true
                 spacing: 1
 
                 Text {
                     objectName: "label"
+                    Layout.fillWidth: true
                     text: row.modelData.label
                     color: Theme.line(0.92, Appearance.dark)
                     font: Font.sans(13, Font.Medium)
+                    wrapMode: Text.Wrap
                 }
 
                 Text {
                     objectName: "hint"
+                    Layout.fillWidth: true
                     visible: row.modelData.hasHint
                     text: row.modelData.hint
                     color: Theme.line(0.6, Appearance.dark)
                     font: Font.sans(11, Font.Regular)
+                    wrapMode: Text.Wrap
                 }
-            }
-
-            Item {
-                Layout.fillWidth: true
             }
 
             Text {

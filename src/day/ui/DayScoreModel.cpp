@@ -33,7 +33,7 @@ QVariantList DayScoreModel::parts() const
         const auto hint = part.openHint();
         rows.append(QVariantMap{
             {QStringLiteral("id"), part.id},
-            {QStringLiteral("label"), ::tr(part.label)},
+            {QStringLiteral("label"), part.label},
             {QStringLiteral("hint"), hint ? ::tr(*hint) : QString()},
             {QStringLiteral("hasHint"), hint.has_value()},
             {QStringLiteral("symbol"), symbolName(part.share)},

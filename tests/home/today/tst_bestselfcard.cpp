@@ -81,6 +81,26 @@ VisionStore::Item picture(const QString &file)
             DayFixture::localTime(2026, 3, 1)};
 }
 
+// The texts under item that draw outside inner (a rectangle in the scene): past its sides or below it, as their
+// words lie, so that a line that does not wrap counts with its full length.
+QStringList textsOutside(QQuickItem *item, const QRectF &inner)
+{
+    QStringList outside;
+    if (!item || !item->isVisible())
+        return outside;
+    const QString text = item->property("text").toString();
+    if (item->inherits("QQuickText") && !text.isEmpty()) {
+        const QSizeF drawn(std::max(item->width(), item->property("contentWidth").toReal()),
+                           std::max(item->height(), item->property("contentHeight").toReal()));
+        const QRectF shown(item->mapToScene(QPointF(0, 0)), drawn);
+        if (!inner.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown))
+            outside << text;
+    }
+    for (QQuickItem *child : item->childItems())
+        outside << textsOutside(child, inner);
+    return outside;
+}
+
 } // namespace
 
 class TestBestSelfCard : public QObject
@@ -474,10 +494,24 @@ private Q_SLOTS:
             QVERIFY(CardViews::click(harness, CardViews::find(harness, card, u"writeDharma"_s)));
             QTRY_COMPARE(shownPage(rig.day), std::optional(Page::Id::Dharma));
         }
+        // The breakdown grows with its rows, below the card: the window makes room for it to show whole.
+        qobject_cast<QQuickItem *>(root)->setHeight(760);
+        harness.window()->resize(860, 760);
         QVERIFY(CardViews::click(harness, CardViews::find(harness, card, u"scoreButton"_s)));
-        QTRY_VERIFY(harness.find<QObject>(u"breakdown"_s)->property("opened").toBool());
+        QObject *breakdown = harness.find<QObject>(u"breakdown"_s);
+        QTRY_VERIFY(breakdown->property("opened").toBool());
         QVERIFY(!harness.snapshot(CardViews::pictureName(u"best-self-breakdown-"_s + face, dark, textSize, language))
                      .isNull());
+        // Every row's title, hint and points stay inside the frame's padding, in every language and text size.
+        auto *frame = breakdown->property("background").value<QQuickItem *>();
+        auto *rows = breakdown->property("contentItem").value<QQuickItem *>();
+        QVERIFY(frame && rows);
+        const qreal padding = breakdown->property("padding").toReal();
+        const QRectF inner =
+            QRectF(frame->mapToScene(QPointF(0, 0)), frame->size()).adjusted(padding, padding, -padding, -padding);
+        QVERIFY(QmlHarness::visualItem(rows, u"part_habits"_s));
+        const QStringList outside = textsOutside(rows, inner);
+        QVERIFY2(outside.isEmpty(), qPrintable(u"past the frame: "_s + outside.join(u"; "_s)));
         VERIFY_NO_QML_WARNINGS(harness);
     }
 };
