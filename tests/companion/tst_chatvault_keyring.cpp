@@ -327,7 +327,9 @@ private Q_SLOTS:
         QVERIFY(!await(keychain.write(u"vq-test"_s, u"reads"_s, u"value"_s)));
         for (int read = 0; read < 20; ++read) {
             std::optional<Keychain::ReadResult> result;
-            [&]() -> QCoro::Task<> { result = co_await keychain.read(u"vq-test"_s, u"reads"_s); }();
+            // Named, so the captures the coroutine reads live until it has ended.
+            const auto reader = [&]() -> QCoro::Task<> { result = co_await keychain.read(u"vq-test"_s, u"reads"_s); };
+            reader();
             // One pass of the loop at a time, each followed by the deferred deletions, as QTest's waits do.
             const QDeadlineTimer deadline(10000);
             while (!result && !deadline.hasExpired()) {

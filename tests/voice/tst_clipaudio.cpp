@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 // Reading clips into the sound output's samples: what the bytes are, WAVE files of each sample format, and the
 // conversion to 48 kHz stereo.
@@ -139,7 +140,8 @@ private Q_SLOTS:
         QFETCH(QList<float>, samples);
         const std::optional<QByteArray> read = ClipAudio::waveSamples(bytes);
         QVERIFY(read);
-        QVERIFY2(near(samplesOf(*read), samples), QTest::toString(samplesOf(*read)));
+        const std::unique_ptr<char[]> shown(QTest::toString(samplesOf(*read))); // a copy the caller frees
+        QVERIFY2(near(samplesOf(*read), samples), shown.get());
     }
 
     void unreadableWaves_data()
