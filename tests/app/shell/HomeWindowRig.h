@@ -31,6 +31,7 @@
 #include "TempHome.h"
 #include "TodayStore.h"
 #include "VellmoraPickerModel.h"
+#include "Typography.h"
 #include "Vellmoras.h"
 
 #include <QFile>
@@ -134,4 +135,17 @@ struct HomeWindowRig
         pages.add(Page::Id::GuardPage, PageView<QObject>{QUrl::fromLocalFile(file.fileName())}, guardProbe);
         return true;
     }
+};
+
+// What the home window's tests share: the rig by its short name and the app's own faces, registered once before the
+// first test function, so that texts take the widths and heights they take in the app.
+class HomeWindowTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    using Rig = HomeWindowRig;
+
+private Q_SLOTS:
+    void initTestCase() { Typography::registerFonts(); }
 };

@@ -11,7 +11,6 @@
 #include "SystemAppearance.h"
 #include "TestMain.h"
 #include "Theme.h"
-#include "Typography.h"
 
 #include <QDBusVariant>
 #include <QFile>
@@ -26,16 +25,11 @@ using namespace Qt::StringLiterals;
 
 // The home window itself and the pages it shows: its frame, every page and the views built for them, the bars
 // around the pages, the first-run steps, the page walk, its appearance and the immersive mode.
-class TestHomeWindow : public QObject
+class TestHomeWindow : public HomeWindowTest
 {
     Q_OBJECT
 
-    using Rig = HomeWindowRig;
-
 private Q_SLOTS:
-    // The app's own faces, so that texts take the widths and heights they take in the app.
-    void initTestCase() { Typography::registerFonts(); }
-
     void showingAgainKeepsTheWindowsSize_data()
     {
         QTest::addColumn<Qt::WindowStates>("before");

@@ -7,7 +7,6 @@
 #include "ShellMenus.h"
 #include "TestMain.h"
 #include "TextSize.h"
-#include "Typography.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -22,16 +21,11 @@
 using namespace Qt::StringLiterals;
 
 // The home window's menu bar and the editing commands its menus carry.
-class TestHomeWindowMenuBar : public QObject
+class TestHomeWindowMenuBar : public HomeWindowTest
 {
     Q_OBJECT
 
-    using Rig = HomeWindowRig;
-
 private Q_SLOTS:
-    // The app's own faces, so that texts take the widths and heights they take in the app.
-    void initTestCase() { Typography::registerFonts(); }
-
     void loadsWithItsMenuBar()
     {
         Rig rig;

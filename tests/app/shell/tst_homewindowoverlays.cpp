@@ -4,7 +4,6 @@
 #include "Page.h"
 #include "StatPresenter.h"
 #include "TestMain.h"
-#include "Typography.h"
 
 #include <QDir>
 #include <QImage>
@@ -14,16 +13,11 @@
 using namespace Qt::StringLiterals;
 
 // The sheets and moments over the home window, and pictures of the shell with and without them.
-class TestHomeWindowOverlays : public QObject
+class TestHomeWindowOverlays : public HomeWindowTest
 {
     Q_OBJECT
 
-    using Rig = HomeWindowRig;
-
 private Q_SLOTS:
-    // The app's own faces, so that texts take the widths and heights they take in the app.
-    void initTestCase() { Typography::registerFonts(); }
-
     // A picture of the window as it opens, for each appearance, kept beside the test.
     void rendersInEachAppearance_data()
     {

@@ -9,7 +9,6 @@
 #include "StatPresenter.h"
 #include "TestMain.h"
 #include "TodayStore.h"
-#include "Typography.h"
 
 #include <QDir>
 #include <QImage>
@@ -20,16 +19,11 @@ using namespace Qt::StringLiterals;
 
 // What the home window's sidebars show: the status line, the gems, the essence and level, the figures, the day
 // card and the companion's header.
-class TestHomeWindowSidebars : public QObject
+class TestHomeWindowSidebars : public HomeWindowTest
 {
     Q_OBJECT
 
-    using Rig = HomeWindowRig;
-
 private Q_SLOTS:
-    // The app's own faces, so that texts take the widths and heights they take in the app.
-    void initTestCase() { Typography::registerFonts(); }
-
     // The foot of each sidebar shows the look's line until a lock runs, then when the lock ends.
     void sidebarStatusFollowsTheLock_data()
     {

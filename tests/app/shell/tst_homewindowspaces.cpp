@@ -10,7 +10,6 @@
 #include "Space.h"
 #include "TestMain.h"
 #include "TextSize.h"
-#include "Typography.h"
 
 #include <QFontInfo>
 #include <QQuickWindow>
@@ -19,16 +18,11 @@
 using namespace Qt::StringLiterals;
 
 // Moving around the home window: the space tabs, the sidebar's rows and their order, and the spaces sidebar's fit.
-class TestHomeWindowSpaces : public QObject
+class TestHomeWindowSpaces : public HomeWindowTest
 {
     Q_OBJECT
 
-    using Rig = HomeWindowRig;
-
 private Q_SLOTS:
-    // The app's own faces, so that texts take the widths and heights they take in the app.
-    void initTestCase() { Typography::registerFonts(); }
-
     // At the window's default width every tab of the longest space can be reached: the row scrolls the selected tab
     // into view, fades at its end while more follows, and the gold capsule settles on the selected tab. The Today
     // space adds its divider and five shortcuts, each saying which page it opens.
