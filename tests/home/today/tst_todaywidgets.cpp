@@ -86,6 +86,26 @@ QPointF centre(QQuickItem *item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
+// The board view over a layout kept in memory, shown in a window of its own.
+struct BoardRig
+{
+    ViewSetting setting{u"standard"_s, u"en"_s};
+    MemoryDefaults defaults;
+    TodayLayout layout{defaults};
+    WidgetBoard board{layout};
+    QmlHarness harness;
+
+    bool show(bool editing)
+    {
+        layout.setEditing(editing);
+        if (!harness.loadText(boardView, {{u"board"_s, QVariant::fromValue(&board)}})) {
+            qWarning().noquote() << harness.warningText();
+            return false;
+        }
+        return QTest::qWaitFor([this] { return harness.window()->isExposed(); });
+    }
+};
+
 } // namespace
 
 class TestTodayWidgets : public QObject
@@ -100,15 +120,11 @@ private Q_SLOTS:
     // to full opacity.
     void dragIntoTheOtherColumn()
     {
-        ViewSetting setting(u"standard"_s, u"en"_s);
-        MemoryDefaults defaults;
-        TodayLayout layout(defaults);
-        layout.setEditing(true);
-        WidgetBoard board(layout);
-        QmlHarness harness;
-        QVERIFY2(harness.loadText(boardView, {{u"board"_s, QVariant::fromValue(&board)}}),
-                 qPrintable(harness.warningText()));
-        QTRY_VERIFY(harness.window()->isExposed());
+        BoardRig rig;
+        QVERIFY(rig.show(true));
+        TodayLayout &layout = rig.layout;
+        WidgetBoard &board = rig.board;
+        QmlHarness &harness = rig.harness;
         QQuickItem *content = harness.window()->contentItem();
         QQuickItem *tasks = QmlHarness::visualItem(content, u"boardCard-tasks"_s);
         QQuickItem *momentum = QmlHarness::visualItem(content, u"boardCard-momentum"_s);
@@ -139,7 +155,7 @@ private Q_SLOTS:
 
         // Read back as the board left it. Where in the column the card lands depends on where the other cards stood
         // at each step as they made room, which a slow run reaches at other moments: the column is what counts.
-        TodayLayout stored(defaults);
+        TodayLayout stored(rig.defaults);
         QVERIFY(!stored.columns()[0].contains(W::tasks));
         QVERIFY(stored.columns()[1].contains(W::tasks));
         QCOMPARE(stored.columns(), layout.columns());
@@ -151,15 +167,10 @@ private Q_SLOTS:
     // so the card is not shrunk to nothing and laid out again at every change of column.
     void aCardChangesColumnAtItsWidth()
     {
-        ViewSetting setting(u"standard"_s, u"en"_s);
-        MemoryDefaults defaults;
-        TodayLayout layout(defaults);
-        layout.setEditing(true);
-        WidgetBoard board(layout);
-        QmlHarness harness;
-        QVERIFY2(harness.loadText(boardView, {{u"board"_s, QVariant::fromValue(&board)}}),
-                 qPrintable(harness.warningText()));
-        QTRY_VERIFY(harness.window()->isExposed());
+        BoardRig rig;
+        QVERIFY(rig.show(true));
+        TodayLayout &layout = rig.layout;
+        QmlHarness &harness = rig.harness;
         QQuickItem *content = harness.window()->contentItem();
         QQuickItem *tasks = QmlHarness::visualItem(content, u"boardCard-tasks"_s);
         QQuickItem *frame = QmlHarness::visualItem(tasks, u"frameLine"_s);
@@ -183,14 +194,11 @@ private Q_SLOTS:
     // at once; it comes back only through customising.
     void hoverHide()
     {
-        ViewSetting setting(u"standard"_s, u"en"_s);
-        MemoryDefaults defaults;
-        TodayLayout layout(defaults);
-        WidgetBoard board(layout);
-        QmlHarness harness;
-        QVERIFY2(harness.loadText(boardView, {{u"board"_s, QVariant::fromValue(&board)}}),
-                 qPrintable(harness.warningText()));
-        QTRY_VERIFY(harness.window()->isExposed());
+        BoardRig rig;
+        QVERIFY(rig.show(false));
+        TodayLayout &layout = rig.layout;
+        WidgetBoard &board = rig.board;
+        QmlHarness &harness = rig.harness;
         QQuickItem *part = harness.item(u"hideable-quickAccess"_s);
         QQuickItem *button = QmlHarness::visualItem(part, u"hoverHide"_s);
         QVERIFY(button);
