@@ -31,9 +31,9 @@ Q_DECLARE_METATYPE(BillingError)
 
 namespace {
 
-struct Rig
+struct AccountUiRig
 {
-    Rig()
+    AccountUiRig()
     {
         model.install({.account = &actions, .credits = &actions});
         model.setAccountConfigured(true);
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(Arrangement, arrangement);
         QFETCH(QString, explanation);
-        Rig rig;
+        AccountUiRig rig;
         rig.model.setAccountConfigured(configured);
         rig.model.setSignedIn(signedIn);
         rig.card.setEmail(u"ada@example.com"_s);
@@ -153,7 +153,7 @@ private Q_SLOTS:
     // The requests go out as typed, and each new attempt or switch clears the last message.
     void requestsAndMessages()
     {
-        Rig rig;
+        AccountUiRig rig;
         QSignalSpy changed(&rig.card, &AccountCardModel::changed);
         rig.card.provider(u"google"_s);
         QVERIFY(rig.card.busy());
@@ -200,7 +200,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(bool, send);
         QFETCH(bool, signIn);
-        Rig rig;
+        AccountUiRig rig;
         rig.card.setEmail(email);
         rig.card.setCode(code);
         QCOMPARE(rig.card.sendEnabled(), send);
@@ -214,7 +214,7 @@ private Q_SLOTS:
 
     void signedInName()
     {
-        Rig rig;
+        AccountUiRig rig;
         rig.model.setSignedIn(true);
         QCOMPARE(rig.card.signedInName(), u"Signed in"_s);
         rig.model.setAccountEmail(u"ada@example.com"_s);
@@ -225,7 +225,7 @@ private Q_SLOTS:
     // into it.
     void freshCardIgnoresEarlierRequests()
     {
-        Rig rig;
+        AccountUiRig rig;
         rig.card.chooseEmail();
         rig.card.setEmail(u"ada@example.com"_s);
         rig.card.send();
@@ -257,7 +257,7 @@ private Q_SLOTS:
         QFETCH(QString, card);
         QFETCH(QString, chip);
         QFETCH(QString, row);
-        Rig rig;
+        AccountUiRig rig;
         rig.model.setSignedIn(signedIn);
         rig.model.setCreditBalance(balance.isValid() ? std::optional<int>(balance.toInt()) : std::nullopt);
         QCOMPARE(rig.gems.cardBalance(), card);
@@ -298,7 +298,7 @@ private Q_SLOTS:
         QFETCH(QVariant, gemPlan);
         QFETCH(QString, gemLine);
         QFETCH(bool, link);
-        Rig rig;
+        AccountUiRig rig;
         rig.model.setSignedIn(true);
         rig.model.setMacPlan(macPlan.isValid() ? std::optional<MacPlan>(macPlan.value<MacPlan>()) : std::nullopt);
         rig.model.setGemPlan(gemPlan.isValid() ? std::optional<GemPlan>(gemPlan.value<GemPlan>()) : std::nullopt);
@@ -311,7 +311,7 @@ private Q_SLOTS:
     // One pack at a time; a failure stays with its message, a success reports the open checkout.
     void buyPacks()
     {
-        Rig rig;
+        AccountUiRig rig;
         QSignalSpy bought(&rig.gems, &GemsModel::bought);
         rig.gems.buy(u"60"_s);
         QCOMPARE(rig.gems.busyPack(), u"60"_s);
@@ -360,7 +360,7 @@ private Q_SLOTS:
         QFETCH(QStringList, buttons);
         QFETCH(QList<bool>, enabled);
         QFETCH(QString, note);
-        Rig rig;
+        AccountUiRig rig;
         rig.model.setSignedIn(signedIn);
         rig.model.setMacPlan(macPlan.isValid() ? std::optional<MacPlan>(macPlan.value<MacPlan>()) : std::nullopt);
         const QVariantList cards = rig.picker.cards();
@@ -379,7 +379,7 @@ private Q_SLOTS:
 
     void catalogue()
     {
-        Rig rig;
+        AccountUiRig rig;
         const auto includes = [&](int card) { return texts(rig.picker.cards()[card].toMap()[u"includes"_s]); };
         const auto price = [&](int card) { return rig.picker.cards()[card].toMap()[u"price"_s].toString(); };
         // The fixed catalogue until the server sends one.
@@ -437,7 +437,7 @@ private Q_SLOTS:
     // A paid button: the checkout without a plan, else the portal; the other card stays usable meanwhile.
     void chooseAPlan()
     {
-        Rig rig;
+        AccountUiRig rig;
         rig.model.setSignedIn(true);
         rig.picker.choose(u"zephra"_s);
         QCOMPARE(rig.picker.busy(), u"zephra"_s);
@@ -580,7 +580,7 @@ private Q_SLOTS:
         MemoryDefaults designDefaults;
         FakeMotionSettings motion;
         DesignSystem design(designDefaults, motion);
-        Rig rig;
+        AccountUiRig rig;
         rig.model.setAccountConfigured(state != u"unavailable"_s);
         const bool signedIn = state == u"credits"_s || state == u"nocredits"_s;
         rig.model.setSignedIn(signedIn);
@@ -661,7 +661,7 @@ private Q_SLOTS:
         MemoryDefaults designDefaults;
         FakeMotionSettings motion;
         DesignSystem design(designDefaults, motion);
-        Rig rig;
+        AccountUiRig rig;
         const bool signedIn = state != u"out"_s;
         rig.model.setSignedIn(signedIn);
         if (state == u"zero"_s)
@@ -719,7 +719,7 @@ private Q_SLOTS:
         MemoryDefaults designDefaults;
         FakeMotionSettings motion;
         DesignSystem design(designDefaults, motion);
-        Rig rig;
+        AccountUiRig rig;
         rig.model.setSignedIn(true);
         rig.model.setCreditBalance(12);
         QmlHarness harness;
@@ -784,7 +784,7 @@ private Q_SLOTS:
         MemoryDefaults designDefaults;
         FakeMotionSettings motion;
         DesignSystem design(designDefaults, motion);
-        Rig rig;
+        AccountUiRig rig;
         if (state == u"vantor"_s) {
             rig.model.setSignedIn(true);
             MacPlan p = plan(MacPlan::Tier::Vantor, 12, 600, 3, 150);

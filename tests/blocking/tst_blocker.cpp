@@ -30,9 +30,9 @@ RunningApp app(const QString &id, const QString &name = {}, bool shell = false)
 }
 
 // A blocker over a fake desktop, with what it reported.
-struct Rig
+struct BlockerRig
 {
-    Rig()
+    BlockerRig()
     {
         QObject::connect(&blocker, &Blocker::blocked, &blocker, [this](const QString &name) { reported.append(name); });
         QObject::connect(&blocker, &Blocker::changed, &blocker, [this] { ++changes; });
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QFETCH(QStringList, listed);
         QFETCH(QStringList, categories);
         QFETCH(QString, reported);
-        Rig rig;
+        BlockerRig rig;
         for (const QString &id : listed)
             rig.blocker.apps.append({id, id});
         rig.blocker.categories = QSet<QString>(categories.cbegin(), categories.cend());
@@ -117,7 +117,7 @@ private Q_SLOTS:
 
     void nothingIsWatchedBeforeStart()
     {
-        Rig rig;
+        BlockerRig rig;
         rig.blocker.apps.append({u"org.example.Game.desktop"_s, u"Game"_s});
         rig.windows.activate(app(u"org.example.Game.desktop"_s, u"Game"_s));
         QVERIFY(rig.reported.isEmpty());
@@ -136,7 +136,7 @@ private Q_SLOTS:
             void enforceSite() override { ++looks; }
             std::optional<QString> frontPage() override { return std::nullopt; }
         } pages;
-        Rig rig;
+        BlockerRig rig;
         rig.blocker.setSitePages(pages);
         rig.blocker.start();
         QVERIFY(!rig.blocker.pollsPages());
@@ -188,7 +188,7 @@ private Q_SLOTS:
     {
         QFETCH(int, endsInSeconds);
         QFETCH(bool, blocked);
-        Rig rig;
+        BlockerRig rig;
         rig.blocker.categories = {u"adult"_s};
         rig.blocker.sessionCategories = {u"video"_s, u"social"_s};
         rig.blocker.sessionUntil = rig.clock.now().addSecs(endsInSeconds);
@@ -203,7 +203,7 @@ private Q_SLOTS:
 
     void firstActiveCategoryWins()
     {
-        Rig rig;
+        BlockerRig rig;
         // "pornhub.com" is adult; a made-up host with "casino" and "xxx" matches both adult and gambling.
         rig.blocker.categories = {u"gambling"_s, u"adult"_s};
         QCOMPARE(rig.blocker.blockingCategory(u"xxxcasino.example"_s)->id, u"adult"_s);
@@ -231,7 +231,7 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<RunningApp>, front);
         QFETCH(QString, result);
-        Rig rig;
+        BlockerRig rig;
         rig.windows.front = front;
         QCOMPARE(rig.blocker.blockFrontmost().value_or(QString()), result);
         if (result.isEmpty()) {
@@ -250,7 +250,7 @@ private Q_SLOTS:
 
     void blockAppKeepsTheFirstName()
     {
-        Rig rig;
+        BlockerRig rig;
         rig.blocker.blockApp(u"org.example.Game.desktop"_s, u"Game"_s);
         QCOMPARE(rig.windows.hidden, QStringList{u"org.example.Game.desktop"_s});
         QCOMPARE(rig.changes, 1);
@@ -278,7 +278,7 @@ private Q_SLOTS:
     {
         QFETCH(RunningApp, running);
         QFETCH(bool, hidden);
-        Rig rig;
+        BlockerRig rig;
         rig.blocker.apps = {{u"org.example.Game.desktop"_s, u"Game"_s}, {ownID, u"Ostrelle OS"_s}};
         rig.blocker.categories = {u"video"_s};
         rig.windows.running = {running};
@@ -307,7 +307,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, host);
-        Rig rig;
+        BlockerRig rig;
         QCOMPARE(rig.blocker.blockSite(text).value_or(QString()), host);
         QCOMPARE(rig.blocker.sites, host.isEmpty() ? QStringList() : QStringList{host});
         QCOMPARE(rig.changes, host.isEmpty() ? 0 : 1);

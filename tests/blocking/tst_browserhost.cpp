@@ -27,9 +27,9 @@ QByteArray pageOf(const QString &url)
 }
 
 // The app's end in a private runtime folder, and the host program a browser would start.
-struct Rig
+struct BrowserHostRig
 {
-    Rig()
+    BrowserHostRig()
         : bridge(runtime.path(), windows)
     {
         windows.available = false;
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QStringList, relayed);
         QFETCH(bool, connected);
-        Rig rig;
+        BrowserHostRig rig;
         QVERIFY(rig.bridge.listen());
         QSignalSpy connections(&rig.bridge, &ExtensionBridge::connectedBrowsersChanged);
 
@@ -117,7 +117,7 @@ private Q_SLOTS:
     // The app's request reaches the browser as one framed redirect.
     void redirectReachesTheBrowser()
     {
-        Rig rig;
+        BrowserHostRig rig;
         QVERIFY(rig.bridge.listen());
         rig.host.setArguments({ourOrigin});
         rig.host.start();
@@ -153,7 +153,7 @@ private Q_SLOTS:
     // The extension's measure of a redirect reaches the app checked; one of another shape does not.
     void timingReachesTheApp()
     {
-        Rig rig;
+        BrowserHostRig rig;
         QVERIFY(rig.bridge.listen());
         QSignalSpy timed(&rig.bridge, &ExtensionBridge::redirectTimed);
         rig.host.setArguments({ourOrigin});
@@ -231,7 +231,7 @@ private Q_SLOTS:
     // The app gives its rules to each extension as it connects, and again to all when they change.
     void rulesAreGivenOnConnectAndChange()
     {
-        Rig rig;
+        BrowserHostRig rig;
         QVERIFY(rig.bridge.listen());
         const SiteRules first{u"about:blank"_s, {u"example.com"_s}, {}};
         rig.bridge.setSiteRules(first);
@@ -261,7 +261,7 @@ private Q_SLOTS:
     // reported with it; the read after that finds the page it went to.
     void pageSentAwayIsReadOnce()
     {
-        Rig rig;
+        BrowserHostRig rig;
         QVERIFY(rig.bridge.listen());
         rig.host.setArguments({ourOrigin});
         rig.host.start();
@@ -281,7 +281,7 @@ private Q_SLOTS:
     // A browser without a connected extension cannot be driven; the app in front stands in for it.
     void browserWithoutExtensionIsNotAllowed()
     {
-        Rig rig;
+        BrowserHostRig rig;
         QVERIFY(rig.bridge.listen());
         QCOMPARE(rig.bridge.frontBrowser(), std::nullopt);
         rig.windows.available = true;

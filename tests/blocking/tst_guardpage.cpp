@@ -44,9 +44,9 @@ struct RecordingBlocking : BlockingActions
     QStringList calls;
 };
 
-struct Rig
+struct GuardPageRig
 {
-    Rig() { model.install({.blocking = &blocking}); }
+    GuardPageRig() { model.install({.blocking = &blocking}); }
 
     MemoryDefaults defaults;
     FakeClock clock;
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QFETCH(QString, summary);
         QFETCH(QString, ownStatus);
         QFETCH(GuardFocusCard::Kind, card);
-        Rig rig;
+        GuardPageRig rig;
         rig.model.setCategories(categories(categoryCount));
         rig.model.setBlockedApps(apps(appCount));
         rig.model.setBlockedSites(sites(siteCount));
@@ -151,7 +151,7 @@ private Q_SLOTS:
     {
         QFETCH(QTime, now);
         QFETCH(double, hours);
-        Rig rig;
+        GuardPageRig rig;
         rig.clock.setNow(QDateTime(QDate(2026, 1, 15), now).toUTC());
         QCOMPARE(rig.guard.untilMorning(), hours * 3600);
     }
@@ -178,7 +178,7 @@ private Q_SLOTS:
     {
         QFETCH(QList<RowTap>, taps);
         QFETCH(RowTap, after);
-        Rig rig;
+        GuardPageRig rig;
         QSignalSpy changed(&rig.guard, &GuardPageModel::openRowChanged);
         for (const RowTap &row : taps)
             tap(rig.guard, row);
@@ -194,7 +194,7 @@ private Q_SLOTS:
         MemoryDefaults designDefaults;
         FakeMotionSettings motion;
         DesignSystem design(designDefaults, motion);
-        Rig rig;
+        GuardPageRig rig;
         rig.guard.toggleCategory(u"social"_s);
         QSignalSpy folded(&rig.guard, &GuardPageModel::openRowChanged);
 
@@ -212,7 +212,7 @@ private Q_SLOTS:
 
     void faithChoiceIsStoredAndToggles()
     {
-        Rig rig;
+        GuardPageRig rig;
         QCOMPARE(rig.guard.faithStatus(), u"optional"_s);
         rig.defaults.setText(u"faithGuard"_s, u"stoicism"_s); // names no tradition
         QCOMPARE(rig.guard.faithStatus(), u"optional"_s);
@@ -228,7 +228,7 @@ private Q_SLOTS:
 
     void allOnButton()
     {
-        Rig rig;
+        GuardPageRig rig;
         rig.guard.chooseTradition(u"hinduism"_s);
         QCOMPARE(rig.guard.allOnTitle(), u"Turn on all Hinduism guards"_s);
         rig.guard.turnAllOn();
@@ -244,7 +244,7 @@ private Q_SLOTS:
 
     void itemSwitchesDuringALock()
     {
-        Rig rig;
+        GuardPageRig rig;
         rig.guard.chooseTradition(u"islam"_s);
         rig.model.setCategories({u"adult"_s});
         QVERIFY(rig.guard.itemSwitchEnabled(u"adult"_s));
@@ -276,7 +276,7 @@ private Q_SLOTS:
         QFETCH(QString, faith);
         QFETCH(int, answer);
         QFETCH(QStringList, calls);
-        Rig rig;
+        GuardPageRig rig;
         rig.guard.chooseTradition(faith);
         rig.alerts.answers = {answer};
         rig.guard.keepRestDay();
@@ -305,7 +305,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, search);
         QFETCH(QStringList, names);
-        Rig rig;
+        GuardPageRig rig;
         rig.model.setInstalledApps({{u"com.discordapp.Discord.desktop"_s, u"Discord"_s, {}, {}},
                                     {u"firefox-esr.desktop"_s, u"Firefox"_s, {}, {}},
                                     {u"com.valvesoftware.SteamLink.desktop"_s, u"Steam Link"_s, {}, {}}});
@@ -318,7 +318,7 @@ private Q_SLOTS:
 
     void pickerSwitches()
     {
-        Rig rig;
+        GuardPageRig rig;
         rig.guard.pickerOpened();
         QCOMPARE(rig.blocking.calls, QStringList{u"loadInstalledApps"_s});
         rig.model.setInstalledApps({{u"org.example.Game.desktop"_s, u"Game"_s, {}, {}}});
@@ -338,7 +338,7 @@ private Q_SLOTS:
 
     void siteField()
     {
-        Rig rig;
+        GuardPageRig rig;
         QVERIFY(!rig.guard.siteButtonEnabled(u"youtube"_s));
         QVERIFY(rig.guard.siteButtonEnabled(u"  youtube.com "_s));
         QVERIFY(!rig.guard.submitSite(u"youtube"_s)); // Return still hands it on
@@ -350,7 +350,7 @@ private Q_SLOTS:
     // A browser without our extension shows the note, which says where the extension is.
     void browserNoteNamesTheExtensionFolder()
     {
-        Rig rig;
+        GuardPageRig rig;
         QVERIFY(!rig.guard.browserNoteShown());
         rig.model.setDeniedBrowsers({u"chromium"_s});
         QVERIFY(rig.guard.browserNoteShown());
@@ -378,7 +378,7 @@ private Q_SLOTS:
         MemoryDefaults designDefaults;
         FakeMotionSettings motion;
         DesignSystem design(designDefaults, motion);
-        Rig rig;
+        GuardPageRig rig;
         GuardPageModel noX11(rig.model, rig.defaults, rig.clock, rig.alerts, false);
         if (state != u"start"_s && state != u"wayland"_s) {
             rig.model.setCategories({u"social"_s, u"video"_s});

@@ -33,14 +33,14 @@ const QString program = u"/opt/Vellmora/VellmoraQuibra"_s;
 
 // One application's lock over fakes: its settings, clock, ledger, agent folder and log survive a "relaunch"
 // (a new Lock over the same parts).
-struct Rig
+struct LockRig
 {
-    Rig()
+    LockRig()
     {
         Log::setFile(dir.filePath(u"log.txt"_s));
         Log::setClock(&clock);
     }
-    ~Rig() { Log::setClock(nullptr); }
+    ~LockRig() { Log::setClock(nullptr); }
 
     QString units() const { return dir.filePath(u"systemd/user"_s); }
     QStringList log() const { return readAll(dir.filePath(u"log.txt"_s)).split(u'\n', Qt::SkipEmptyParts); }
@@ -76,7 +76,7 @@ class TestLock : public QObject
 private Q_SLOTS:
     void aLockHoldsItsEndAndItsAgent()
     {
-        Rig rig;
+        LockRig rig;
         Lock lock(rig.defaults, rig.clock, rig.essence, rig.agent);
         int changes = 0;
         QObject::connect(&lock, &Lock::changed, &lock, [&] { ++changes; });
@@ -124,7 +124,7 @@ private Q_SLOTS:
         QFETCH(QStringList, failing);
         QFETCH(QList<QStringList>, calls);
         QFETCH(QString, logged);
-        Rig rig;
+        LockRig rig;
         rig.runner.exitCode = exitCode;
         rig.runner.failing = failing;
         Lock lock(rig.defaults, rig.clock, rig.essence, rig.agent);
@@ -146,7 +146,7 @@ private Q_SLOTS:
 
     void theEndClearsEverythingAndCreditsOnce()
     {
-        Rig rig;
+        LockRig rig;
         Lock lock(rig.defaults, rig.clock, rig.essence, rig.agent);
         int changes = 0;
         QObject::connect(&lock, &Lock::changed, &lock, [&] { ++changes; });
@@ -172,7 +172,7 @@ private Q_SLOTS:
 
     void aRelaunchReArmsTheSameLock()
     {
-        Rig rig;
+        LockRig rig;
         auto first = std::make_unique<Lock>(rig.defaults, rig.clock, rig.essence, rig.agent);
         first->lock(600);
         const QString service = readAll(rig.agent.servicePath());
@@ -197,7 +197,7 @@ private Q_SLOTS:
 
     void aLaunchAfterTheEndClearsAndCreditsNothing()
     {
-        Rig rig;
+        LockRig rig;
         {
             Lock first(rig.defaults, rig.clock, rig.essence, rig.agent);
             first.lock(60);
@@ -214,7 +214,7 @@ private Q_SLOTS:
 
     void onlyTheLockKeyHoldsALock()
     {
-        Rig rig;
+        LockRig rig;
         const QDateTime end = rig.clock.now().addSecs(600);
         rig.defaults.setDate(u"lockedUntil"_s, end);
         Lock lock(rig.defaults, rig.clock, rig.essence, rig.agent);
@@ -226,7 +226,7 @@ private Q_SLOTS:
 
     void aValueThatIsNoDateIsNoLock()
     {
-        Rig rig;
+        LockRig rig;
         rig.defaults.setText(u"lockUntil"_s, u"tomorrow"_s);
         Lock lock(rig.defaults, rig.clock, rig.essence, rig.agent);
         QVERIFY(!lock.isLocked());
@@ -236,7 +236,7 @@ private Q_SLOTS:
 
     void aShortLockWaitsASecond()
     {
-        Rig rig;
+        LockRig rig;
         Lock lock(rig.defaults, rig.clock, rig.essence, rig.agent);
         int changes = 0;
         QObject::connect(&lock, &Lock::changed, &lock, [&] { ++changes; });
@@ -249,7 +249,7 @@ private Q_SLOTS:
 
     void aNewLockReplacesTheEnd()
     {
-        Rig rig;
+        LockRig rig;
         Lock lock(rig.defaults, rig.clock, rig.essence, rig.agent);
         lock.lock(3600);
         lock.lock(60);
@@ -264,7 +264,7 @@ private Q_SLOTS:
 
     void anAgentThatCannotBeWrittenLeavesTheLockInForce()
     {
-        Rig rig;
+        LockRig rig;
         // A file where the unit folder should be.
         QVERIFY(QDir().mkpath(rig.dir.filePath(u"systemd"_s)));
         QFile blocker(rig.units());

@@ -20,9 +20,9 @@ namespace {
 
 // The host in the test's own process on a fake clock, and the app's end of the bridge, which the test opens and
 // closes as an app that starts and quits would.
-struct Rig
+struct NativeHostRig
 {
-    Rig() { Log::setFile(dir.filePath(u"log.txt"_s)); }
+    NativeHostRig() { Log::setFile(dir.filePath(u"log.txt"_s)); }
 
     // The app starts: it listens, and takes the host's connection once the host tries again.
     bool appStarts()
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QFETCH(bool, appFirst);
         QFETCH(int, triesAway);
         QFETCH(int, found);
-        Rig rig;
+        NativeHostRig rig;
         if (appFirst) {
             QVERIFY(rig.appStarts());
             rig.host.start();
@@ -146,7 +146,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, fromApp);
         QFETCH(bool, relayed);
-        Rig rig;
+        NativeHostRig rig;
         QObject::connect(&rig.host, &NativeHost::toBrowser, &rig.host,
                          [&rig](const QByteArray &bytes) { rig.toBrowser += bytes; });
         QVERIFY(rig.appStarts());
@@ -167,7 +167,7 @@ private Q_SLOTS:
     {
         if (!ForeignListener::possible())
             QSKIP("only root can make a process of another user; the rule is checked on ids in tst_localpeer");
-        Rig rig;
+        NativeHostRig rig;
         ForeignListener foreign;
         QVERIFY(foreign.listen(rig.path));
         rig.host.fromBrowser(pageOf(u"https://bank.example/account"_s));

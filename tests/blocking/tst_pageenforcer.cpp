@@ -28,9 +28,9 @@ ScriptOutcome failed(int code)
 }
 
 // A blocker over a fake desktop with its browser half, and what they reported.
-struct Rig
+struct PageEnforcerRig
 {
-    Rig()
+    PageEnforcerRig()
     {
         QObject::connect(&blocker, &Blocker::blocked, &blocker, [this](const QString &name) { reported.append(name); });
         QObject::connect(&blocker, &Blocker::changed, &blocker, [this] { ++changes; });
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QFETCH(QStringList, categories);
         QFETCH(QString, address);
         QFETCH(QString, reported);
-        Rig rig;
+        PageEnforcerRig rig;
         rig.blocker.sites = sites;
         rig.blocker.categories = QSet<QString>(categories.cbegin(), categories.cend());
 
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QFETCH(bool, sessionRunning);
         QFETCH(bool, browserInFront);
         QFETCH(bool, asked);
-        Rig rig;
+        PageEnforcerRig rig;
         rig.blocker.sites = sites;
         rig.blocker.sessionCategories = {u"social"_s};
         rig.blocker.sessionUntil = rig.clock.now().addSecs(sessionRunning ? 600 : -1);
@@ -146,7 +146,7 @@ private Q_SLOTS:
     // the same; a read already waiting does not hold them back.
     void browsersGetTheRulesInForce()
     {
-        Rig rig; // no sites yet: the empty rules
+        PageEnforcerRig rig; // no sites yet: the empty rules
         QCOMPARE(rig.browsers.rules, QList<SiteRules>{SiteRules::of({}, {}, blank)});
 
         QVERIFY(rig.blocker.blockSite(u"example.com"_s));
@@ -182,7 +182,7 @@ private Q_SLOTS:
     // While a read waits, polls and page changes start no second one; its answer frees the next.
     void oneReadAtATime()
     {
-        Rig rig;
+        PageEnforcerRig rig;
         rig.blocker.sites = {u"example.com"_s};
         rig.blocker.start();
 
@@ -205,7 +205,7 @@ private Q_SLOTS:
     // A read asked for while a send-away waits runs after it, and the page it then reads is blank.
     void requestsRunInOrder()
     {
-        Rig rig;
+        PageEnforcerRig rig;
         rig.blocker.sites = {u"example.com"_s};
 
         rig.pages.enforceSite();
@@ -226,7 +226,7 @@ private Q_SLOTS:
     // A browser we cannot reach is recorded once; the next request that gets through takes it out.
     void unreachableBrowsersAreNoted()
     {
-        Rig rig;
+        PageEnforcerRig rig;
         rig.blocker.sites = {u"example.com"_s};
         const auto readWith = [&rig](const ScriptOutcome &outcome) {
             rig.pages.enforceSite();
@@ -252,7 +252,7 @@ private Q_SLOTS:
     // A send-away's own outcome is noted for its browser too.
     void sendAwayOutcomeIsNoted()
     {
-        Rig rig;
+        PageEnforcerRig rig;
         rig.blocker.sites = {u"example.com"_s};
         rig.pages.enforceSite();
         rig.browsers.answer(page(u"https://example.com/"_s));
@@ -281,7 +281,7 @@ private Q_SLOTS:
     {
         QFETCH(ScriptOutcome, page);
         QFETCH(QString, blocked);
-        Rig rig;
+        PageEnforcerRig rig;
         RunningApp browser;
         browser.appID = u"chromium.desktop"_s;
         browser.name = u"Chromium"_s;

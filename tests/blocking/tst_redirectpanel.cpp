@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Rig
+struct RedirectPanelRig
 {
     MemoryDefaults defaults;
     FakeMotionSettings motion;
@@ -74,7 +74,7 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(QString, text);
 
-        Rig rig;
+        RedirectPanelRig rig;
         RedirectFlow flow(u"Reddit"_s, rig.clock, rig.speech);
         QmlHarness harness;
         QVERIFY2(harness.load(RedirectPanel::viewUrl(),
@@ -132,7 +132,7 @@ private Q_SLOTS:
     void componentsStandAlone()
     {
         QFETCH(bool, reduceMotion);
-        Rig rig;
+        RedirectPanelRig rig;
         rig.motion.setReduceMotion(reduceMotion);
         QmlHarness harness;
         QObject *root = harness.loadText(
@@ -184,7 +184,7 @@ private Q_SLOTS:
 
     void pressesReachTheFlow()
     {
-        Rig rig;
+        RedirectPanelRig rig;
         RedirectFlow flow(u"Reddit"_s, rig.clock, rig.speech);
         QmlHarness harness;
         QVERIFY2(harness.load(RedirectPanel::viewUrl(),
@@ -209,7 +209,7 @@ private Q_SLOTS:
     {
         if (QGuiApplication::platformName() != u"xcb"_s)
             QSKIP("needs an X display");
-        Rig rig;
+        RedirectPanelRig rig;
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/qt/qml"_s);
         FullScreenPanel window(engine);

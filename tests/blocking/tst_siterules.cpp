@@ -26,7 +26,7 @@ bool ruleSendsAway(const SiteRules &rules, const QString &address)
                        [&host](const QString &domain) { return host == domain || host.endsWith(u'.' + domain); });
 }
 
-struct Rig
+struct SiteRulesRig
 {
     MemoryDefaults defaults;
     FakeClock clock;
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(rules.keywords.isEmpty());
 
         // The app's own check over the same list agrees: the browser never sends away a page the app keeps open.
-        Rig rig;
+        SiteRulesRig rig;
         rig.blocker.sites = sites;
         PageEnforcer pages(rig.blocker, rig.browsers);
         for (const QString &page : sentAway) {
@@ -147,7 +147,7 @@ private Q_SLOTS:
     // The blocker's rules: its sites, then the categories in force, a focus session's only while it runs.
     void blockerRulesFollowItsCategories()
     {
-        Rig rig;
+        SiteRulesRig rig;
         const BlockCategory *social = BlockCatalog::find(u"social"_s);
         QVERIFY(social && !social->domains.isEmpty());
         rig.blocker.sites = {u"example.com"_s};

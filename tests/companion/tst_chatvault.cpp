@@ -53,7 +53,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // A vault over a fake keychain in a private home.
-struct Rig
+struct ChatVaultRig
 {
     TempHome home;
     FakeClock clock;
@@ -78,7 +78,7 @@ class TestChatVault : public QObject
 private Q_SLOTS:
     void sealsAndOpens()
     {
-        Rig rig;
+        ChatVaultRig rig;
         const Vault vault = sample(2);
         QCOMPARE(await(rig.vault.save(vault)), ChatVault::Saved::Written);
         QCOMPARE(rig.key().size(), 32);
@@ -101,7 +101,7 @@ private Q_SLOTS:
 
     void keepsTheFirstHundredThreads()
     {
-        Rig rig;
+        ChatVaultRig rig;
         const Vault vault = sample(101);
         QCOMPARE(await(rig.vault.save(vault)), ChatVault::Saved::Written);
         const std::optional<Vault> back = await(rig.vault.load());
@@ -111,7 +111,7 @@ private Q_SLOTS:
 
     void noFileLoadsNothing()
     {
-        Rig rig;
+        ChatVaultRig rig;
         QCOMPARE(await(rig.vault.load()), std::optional<Vault>());
         QVERIFY(rig.keychain.items.isEmpty()); // no key is made for a file that is not there
         QVERIFY(rig.vault.setAsideCopies().isEmpty());
@@ -145,7 +145,7 @@ private Q_SLOTS:
     {
         QFETCH(std::function<QByteArray(QByteArray)>, damage);
         QFETCH(QString, logged);
-        Rig rig;
+        ChatVaultRig rig;
         QCOMPARE(await(rig.vault.save(sample())), ChatVault::Saved::Written);
         QByteArray damaged = damage(readFile(rig.path()));
         if (damaged.isEmpty()) // sealed properly under the right key, but holding a thread without "remembered"
@@ -169,7 +169,7 @@ private Q_SLOTS:
     // The key deleted while the file stays: a new key is made and the old file kept aside.
     void missingKeyKeepsTheOldFile()
     {
-        Rig rig;
+        ChatVaultRig rig;
         QCOMPARE(await(rig.vault.save(sample())), ChatVault::Saved::Written);
         const QByteArray oldKey = rig.key();
         const QByteArray old = readFile(rig.path());
@@ -194,7 +194,7 @@ private Q_SLOTS:
     // The key is asked for once: later saves and a later opening seal and open with the key kept.
     void theKeyIsAskedForOnce()
     {
-        Rig rig;
+        ChatVaultRig rig;
         QCOMPARE(await(rig.vault.save(sample(1))), ChatVault::Saved::Written);
         QCOMPARE(rig.vault.saveNow(sample(2)), ChatVault::Saved::Written);
         QCOMPARE(await(rig.vault.save(sample(3))), ChatVault::Saved::Written);
@@ -214,7 +214,7 @@ private Q_SLOTS:
     // until an opening gets the key, and the file then opens as it was.
     void keychainRefusalLeavesTheFile()
     {
-        Rig rig;
+        ChatVaultRig rig;
         const Vault vault = sample();
         QCOMPARE(await(rig.vault.save(vault)), ChatVault::Saved::Written);
         const QByteArray before = readFile(rig.path());
@@ -239,7 +239,7 @@ private Q_SLOTS:
     // a fresh key takes the item's place.
     void damagedKeyLeavesTheFile()
     {
-        Rig rig;
+        ChatVaultRig rig;
         QCOMPARE(await(rig.vault.save(sample())), ChatVault::Saved::Written);
         const QByteArray before = readFile(rig.path());
         rig.keychain.items.insert({ChatVault::service, ChatVault::account}, u"not a key"_s);
@@ -261,7 +261,7 @@ private Q_SLOTS:
     // A write that fails says why in the log.
     void failedWriteIsLogged()
     {
-        Rig rig;
+        ChatVaultRig rig;
         // The data folder is a file: nothing can be made in it.
         QDir(rig.home.paths().appData()).removeRecursively();
         QVERIFY(QDir().mkpath(QFileInfo(rig.home.paths().appData()).path()));
@@ -275,7 +275,7 @@ private Q_SLOTS:
     // opened; files that only look alike stay.
     void staleTemporaryCopiesGoAtTheStart()
     {
-        Rig rig;
+        ChatVaultRig rig;
         QCOMPARE(await(rig.vault.save(sample())), ChatVault::Saved::Written);
         const QString folder = rig.home.paths().appData() + u'/';
         const QStringList stale{folder + u"conversations.sealed.Ab3xYz"_s, folder + u"conversations.sealed.000000"_s};
@@ -303,7 +303,7 @@ private Q_SLOTS:
 
     void keyThatCannotBeStoredWritesNothing()
     {
-        Rig rig;
+        ChatVaultRig rig;
         // The read succeeds (no item), the write of the new key fails.
         struct RefusingWrites : MemoryKeychain
         {
@@ -316,7 +316,7 @@ private Q_SLOTS:
 
     void removesItsFiles()
     {
-        Rig rig;
+        ChatVaultRig rig;
         QCOMPARE(await(rig.vault.save(sample())), ChatVault::Saved::Written);
         writeFile(rig.path(), "short");
         QCOMPARE(await(rig.vault.load()), std::optional<Vault>());

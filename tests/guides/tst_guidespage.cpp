@@ -63,9 +63,9 @@ QStringList titles(const QVariantList &rows, const QString &member = u"title"_s)
     return texts;
 }
 
-struct Rig
+struct GuidesPageRig
 {
-    Rig() { clock.setNow(QDateTime(QDate(2026, 3, 4), QTime(9, 0))); }
+    GuidesPageRig() { clock.setNow(QDateTime(QDate(2026, 3, 4), QTime(9, 0))); }
 
     // Serves the catalog and shows the page, which fetches it.
     void show(const QList<GuideManifest> &guides)
@@ -109,7 +109,7 @@ class TestGuidesPage : public QObject
 private Q_SLOTS:
     void chipsFollowTheWholeCatalog()
     {
-        Rig rig;
+        GuidesPageRig rig;
         rig.show({guide(u"a"_s, u"faith"_s), guide(u"b"_s, u"calm"_s), guide(u"c"_s, u"music"_s)});
         QCOMPARE(titles(rig.model.chips()), (QStringList{u"All"_s, u"Calm"_s, u"Faith"_s}));
         rig.model.setCategory(u"faith"_s);
@@ -129,7 +129,7 @@ private Q_SLOTS:
 
     void anEmptyCatalog()
     {
-        Rig rig;
+        GuidesPageRig rig;
         rig.show({});
         QCOMPARE(titles(rig.model.chips()), QStringList{u"All"_s});
         QVERIFY(rig.model.emptyShown());
@@ -138,7 +138,7 @@ private Q_SLOTS:
 
     void coversTintAndTellWhatIsAdded()
     {
-        Rig rig;
+        GuidesPageRig rig;
         QList<GuideManifest> guides;
         for (int i = 0; i < 7; ++i)
             guides.append(guide(u"g%1"_s.arg(i), u"calm"_s, "{\"protocol\":[{\"title\":\"Walk\"}]}"));
@@ -154,7 +154,7 @@ private Q_SLOTS:
 
     void oneThingOpenAtATime()
     {
-        Rig rig;
+        GuidesPageRig rig;
         rig.show({guide(u"a"_s, u"calm"_s, full)});
         rig.model.toggleCover(u"a"_s);
         QVERIFY(rig.model.detailShown());
@@ -172,7 +172,7 @@ private Q_SLOTS:
 
     void theAddedRowOffersWhatTheGuideHas()
     {
-        Rig rig;
+        GuidesPageRig rig;
         rig.show({guide(u"full"_s, u"calm"_s, full), guide(u"bare"_s, u"calm"_s)});
         rig.model.install(u"full"_s);
         rig.model.install(u"bare"_s);
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(bool, removed);
         QFETCH(int, listsLeft);
-        Rig rig;
+        GuidesPageRig rig;
         rig.show({guide(u"a"_s, u"calm"_s, "{\"board\":[{\"title\":\"One\"},{\"title\":\"Two\"}]}")});
         rig.model.install(u"a"_s);
         rig.alerts.answers = {answer};
@@ -264,7 +264,7 @@ private Q_SLOTS:
 
     void actionsLeaveThePage()
     {
-        Rig rig;
+        GuidesPageRig rig;
         rig.model.openMinds();
         QCOMPARE(rig.defaults.text(Page::key), u"minds"_s);
         rig.model.openBoard();
@@ -294,7 +294,7 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
         const ViewSetting setting(textSize, language);
-        Rig rig;
+        GuidesPageRig rig;
         rig.server.on("GET", u"/api/guides"_s, FakeHttpServer::Reply::text(404, {}));
         const QList<GuideManifest> shipped = rig.store.catalog();
         QVERIFY(shipped.size() >= 5);
@@ -329,7 +329,7 @@ private Q_SLOTS:
     void theRemovalDialog()
     {
         const ViewSetting setting(u"standard"_s, u"en"_s);
-        Rig rig;
+        GuidesPageRig rig;
         rig.store.install(rig.store.catalog().first());
         QmlHarness harness;
         QuickAlertPresenter presenter({harness.engine(), rig.alerts, [] { return true; }});

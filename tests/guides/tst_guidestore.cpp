@@ -55,9 +55,9 @@ QByteArray catalogBody(const QList<GuideManifest> &guides)
     return QJsonDocument(QJsonObject{{u"guides"_s, array}}).toJson();
 }
 
-struct Rig
+struct GuideStoreRig
 {
-    explicit Rig(const QString &bundled = u":/guides.json"_s, bool signedIn = true)
+    explicit GuideStoreRig(const QString &bundled = u":/guides.json"_s, bool signedIn = true)
     {
         server.start();
         clock.setNow(QDateTime(QDate(2026, 3, 4), QTime(9, 0)));
@@ -114,7 +114,7 @@ private Q_SLOTS:
     {
         QFETCH(QJsonObject, stored);
         QFETCH(int, read);
-        Rig rig;
+        GuideStoreRig rig;
         rig.defaults.setDictionary(GuideStore::answersKey, stored);
         rig.make();
         QCOMPARE(rig.store->answers().size(), read);
@@ -125,7 +125,7 @@ private Q_SLOTS:
 
     void theShippedCatalogDecodesWhole()
     {
-        Rig rig;
+        GuideStoreRig rig;
         QVERIFY(rig.store->catalog().size() >= 5);
         for (const GuideManifest &shipped : rig.store->catalog()) {
             QCOMPARE(shipped.cleaned(), shipped); // within every cleaning limit already
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
     void aMissingOrBrokenBundleLeavesTheCatalogEmpty()
     {
-        Rig rig(u"/nowhere/guides.json"_s);
+        GuideStoreRig rig(u"/nowhere/guides.json"_s);
         QVERIFY(rig.store->catalog().isEmpty());
         QVERIFY(rig.home.logText().contains(u"guides: guides.json missing from the bundle"_s));
     }
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QFETCH(bool, fromServer);
         QFETCH(bool, unreachable);
         QFETCH(QString, logged);
-        Rig rig;
+        GuideStoreRig rig;
         const QList<GuideManifest> bundled = rig.store->catalog();
         // Standing, since the network tries a dropped request again.
         rig.server.on("GET", u"/api/guides"_s,
@@ -197,7 +197,7 @@ private Q_SLOTS:
 
     void aServerCatalogIsCleanedAndStaysAfterALaterFailure()
     {
-        Rig rig;
+        GuideStoreRig rig;
         rig.serve({guide(u"a"_s, {{u"title"_s, u" <Loud> "_s}})});
         QCOMPARE(rig.store->catalog().first().title, u"(Loud)"_s);
         rig.server.enqueue("GET", u"/api/guides"_s, FakeHttpServer::Reply::text(404, {}));
@@ -208,7 +208,7 @@ private Q_SLOTS:
 
     void aRefreshStoppedByItsPageIsSilent()
     {
-        Rig rig;
+        GuideStoreRig rig;
         rig.server.enqueue("GET", u"/api/guides"_s, FakeHttpServer::Reply::text(200, "{}").delayed(60000));
         std::stop_source stop;
         auto task = rig.store->refresh(stop.get_token());
@@ -221,7 +221,7 @@ private Q_SLOTS:
 
     void installBuildsTheBoardListsAndRemoveTakesThem()
     {
-        Rig rig;
+        GuideStoreRig rig;
         const GuideManifest added =
             guide(u"walk"_s, json("{\"protocol\":[{\"title\":\"Walk\",\"when\":\"after lunch\"}, "
                                   "{\"title\":\"Read\"}],\"board\":[{\"title\":\"Places\",\"cards\":[\"River\","
@@ -249,7 +249,7 @@ private Q_SLOTS:
 
     void removingWithoutCardsKeepsTheLists()
     {
-        Rig rig;
+        GuideStoreRig rig;
         rig.store->install(guide(u"l"_s, json("{\"board\":[{\"title\":\"Kept\"}]}")));
         rig.store->remove(u"l"_s, false);
         QCOMPARE(rig.board.columns().size(), 1);
@@ -258,7 +258,7 @@ private Q_SLOTS:
 
     void aGuideWithNothingForTheBoardRecordsNoLists()
     {
-        Rig rig;
+        GuideStoreRig rig;
         rig.store->install(guide(u"bare"_s));
         QVERIFY(rig.board.columns().isEmpty());
         QVERIFY(rig.store->installedGuide(u"bare"_s)->columns.isEmpty());
@@ -266,7 +266,7 @@ private Q_SLOTS:
 
     void installedGuidesOutliveTheStore()
     {
-        Rig rig;
+        GuideStoreRig rig;
         rig.store->install(guide(u"a"_s, voice()));
         rig.store->install(guide(u"b"_s));
         const QList<GuideStore::Installed> before = rig.store->installed();
@@ -278,7 +278,7 @@ private Q_SLOTS:
     // Losing the list unseen would orphan the guides' board lists: it is set aside before the next write.
     void anUnreadableInstalledListIsSetAside()
     {
-        Rig rig;
+        GuideStoreRig rig;
         rig.defaults.setText(GuideStore::installedKey, u"[{\"manifest\":"_s);
         rig.make();
         QVERIFY(rig.store->installed().isEmpty());
@@ -291,7 +291,7 @@ private Q_SLOTS:
 
     void theFirstVoiceIsOnlyForAGuideWhenNoneSpeaks()
     {
-        Rig rig;
+        GuideStoreRig rig;
         rig.store->install(guide(u"quiet"_s));
         QVERIFY(!rig.store->installedGuide(u"quiet"_s)->personaOn);
         rig.store->install(guide(u"one"_s, voice()));
@@ -310,7 +310,7 @@ private Q_SLOTS:
 
     void approvalsFollowTheServerCatalog()
     {
-        Rig rig;
+        GuideStoreRig rig;
         rig.store->install(guide(u"same"_s, voice()));
         rig.store->install(guide(u"other-kind"_s));
         QVERIFY(!rig.store->installedGuide(u"same"_s)->approved);
@@ -331,7 +331,7 @@ private Q_SLOTS:
 
     void newerEditionsAndUpdate()
     {
-        Rig rig;
+        GuideStoreRig rig;
         rig.store->install(guide(u"g"_s, voice()));
         GuideManifest same = guide(u"g"_s);
         rig.serve({same});
@@ -359,7 +359,7 @@ private Q_SLOTS:
 
     void recordsGoOnlyForTheServersCatalogAndASignedInUser()
     {
-        Rig rig;
+        GuideStoreRig rig;
         rig.store->install(guide(u"bundled"_s)); // the offer is the bundle's: no record
         rig.store->remove(u"bundled"_s, false);
         // The server reads the one segment back as the slug; a slug sent raw would end the path at its "?".
@@ -383,7 +383,7 @@ private Q_SLOTS:
 
     void noRecordWithoutASignedInUser()
     {
-        Rig rig(u":/guides.json"_s, false);
+        GuideStoreRig rig(u":/guides.json"_s, false);
         rig.serve({});
         rig.store->install(guide(u"g"_s));
         QVERIFY(rig.server.roundTrip(rig.network));
@@ -413,7 +413,7 @@ private Q_SLOTS:
 
     void theCompanionsVoice()
     {
-        Rig rig;
+        GuideStoreRig rig;
         rig.store->install(
             guide(u"g"_s, json("{\"persona\":{\"name\":\"Maren\",\"manner\":\"Soft.\",\"leads\":[\"One\",\"Two\"]}, "
                                "\"protocol\":[{\"title\":\"Walk\",\"when\":\"noon\"},{\"title\":\"Read\"}]}")));
@@ -435,7 +435,7 @@ private Q_SLOTS:
 
     void onlyTheFirstVoiceOnGuideCounts()
     {
-        Rig rig;
+        GuideStoreRig rig;
         rig.store->install(guide(u"later"_s, voice()));
         rig.store->install(guide(u"bare"_s));
         rig.serve({guide(u"later"_s), guide(u"bare"_s)});
@@ -448,7 +448,7 @@ private Q_SLOTS:
 
     void journalingAndTheSwitch()
     {
-        Rig rig;
+        GuideStoreRig rig;
         rig.store->install(guide(u"am"_s, json("{\"journal\":{\"morning\":[\"Q\"]}}")));
         rig.store->install(guide(u"both"_s, json("{\"journal\":{\"morning\":[\"Q\"],\"evening\":[\"R\"]}}")));
         QCOMPARE(rig.store->journaling(true).size(), 1);
@@ -461,7 +461,7 @@ private Q_SLOTS:
 
     void answersByDayHalfAndSlug()
     {
-        Rig rig;
+        GuideStoreRig rig;
         rig.clock.setNow(QDateTime(QDate(2026, 3, 4), QTime(23, 59)));
         rig.store->setAnswer(u"a"_s, false, 0, u"morning a"_s);
         rig.store->setAnswer(u"a"_s, true, 0, u"evening a"_s);
@@ -488,7 +488,7 @@ private Q_SLOTS:
     // the whole map as one compact JSON text, whichever day changes.
     void answersStoredAsTheWholeMap()
     {
-        Rig rig;
+        GuideStoreRig rig;
         QJsonObject stored;
         for (int back = 1; back <= 3; ++back)
             for (const QString &slug : {u"north"_s, u"\u00e9t\u00e9 \"quoted\"\n"_s})

@@ -35,14 +35,14 @@ private:
     }
 };
 
-struct Rig
+struct GoToPaletteRig
 {
     MemoryDefaults defaults;
     Navigation navigation{defaults};
     RecordingActions actions;
     GoToPalette palette{navigation, actions};
 
-    Rig()
+    GoToPaletteRig()
     {
         actions.palette = &palette;
         palette.setOpen(true);
@@ -130,7 +130,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, keys);
         QFETCH(int, selected);
-        Rig rig;
+        GoToPaletteRig rig;
         for (const QString &key : keys) {
             if (key == u"d"_s)
                 rig.palette.moveDown();
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QFETCH(int, down);
         QFETCH(Page::Id, page);
         QFETCH(QString, action);
-        Rig rig;
+        GoToPaletteRig rig;
         rig.palette.setQuery(query);
         for (int i = 0; i < down; ++i)
             rig.palette.moveDown();
@@ -181,7 +181,7 @@ private Q_SLOTS:
 
     void submitWithNothingListedKeepsThePaletteOpen()
     {
-        Rig rig;
+        GoToPaletteRig rig;
         rig.palette.setQuery(u"zzz"_s);
         QVERIFY(!rig.palette.submit());
         QVERIFY(rig.palette.isOpen());
@@ -192,7 +192,7 @@ private Q_SLOTS:
 
     void openingStartsAfresh()
     {
-        Rig rig;
+        GoToPaletteRig rig;
         rig.palette.setQuery(u"you"_s);
         rig.palette.moveDown();
         rig.palette.close();

@@ -36,7 +36,7 @@ class TestHomeOverlays : public QObject
 {
     Q_OBJECT
 
-    struct Rig
+    struct HomeOverlaysRig
     {
         MemoryDefaults defaults;
         FakeClock clock;
@@ -80,7 +80,7 @@ private Q_SLOTS:
         const auto kind = HomeOverlays::kindNamed(name);
         QCOMPARE(kind.has_value(), known);
 
-        Rig rig;
+        HomeOverlaysRig rig;
         QSignalSpy changed(&rig.overlays, &HomeOverlays::statChanged);
         rig.overlays.showStat(name);
         QCOMPARE(rig.stats.kind(), kind);
@@ -93,7 +93,7 @@ private Q_SLOTS:
     // Showing a stat while another is open replaces it; closing with none open changes nothing.
     void showReplacesAndCloseEnds()
     {
-        Rig rig;
+        HomeOverlaysRig rig;
         QSignalSpy changed(&rig.overlays, &HomeOverlays::statChanged);
         rig.overlays.closeStat();
         QCOMPARE(changed.size(), 0);
@@ -114,7 +114,7 @@ private Q_SLOTS:
     // the three offered ranges are taken.
     void rangeStartsAgainAtEachOpening()
     {
-        Rig rig;
+        HomeOverlaysRig rig;
         QCOMPARE(rig.overlays.range(), 30);
         QCOMPARE(HomeOverlays::rangeChoices(), (QVariantList{7, 30, 90}));
         rig.overlays.showStat(u"essence"_s);
@@ -131,7 +131,7 @@ private Q_SLOTS:
 
     void rankSheetFollowsItsPresenter()
     {
-        Rig rig;
+        HomeOverlaysRig rig;
         QSignalSpy changed(&rig.overlays, &HomeOverlays::rankOpenChanged);
         QVERIFY(!rig.overlays.rankOpen());
         rig.ranks.setOpen(true);
@@ -144,7 +144,7 @@ private Q_SLOTS:
     // The moment's texts come from the chosen language's table, filled with their figures.
     void momentsAreShownInTheChosenLanguage()
     {
-        Rig rig;
+        HomeOverlaysRig rig;
         const InterfaceLanguage german(rig.defaults, u"de"_s);
         rig.celebrations.dayClosed(74, 62);
         const QVariantMap moment = rig.overlays.moment();
@@ -156,7 +156,7 @@ private Q_SLOTS:
     // leaves a newer moment alone.
     void momentFollowsTheAnnouncer()
     {
-        Rig rig;
+        HomeOverlaysRig rig;
         QSignalSpy changed(&rig.overlays, &HomeOverlays::momentChanged);
         QVERIFY(rig.overlays.moment().isEmpty());
         rig.celebrations.dayClosed(74, 62);
@@ -177,7 +177,7 @@ private Q_SLOTS:
     // closing the sheet; with no sheet open it does nothing.
     void talkButtonHandsTheStatOver()
     {
-        Rig rig;
+        HomeOverlaysRig rig;
         rig.overlays.talkThroughStat();
         QVERIFY(rig.talk.handed.isEmpty());
 
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QFETCH(QString, stat);
         QFETCH(bool, filled);
         QFETCH(QList<int>, checkIns);
-        Rig rig;
+        HomeOverlaysRig rig;
         const QDateTime now = rig.clock.now();
         for (const int back : checkIns) {
             rig.clock.setNow(now.addDays(-back));
@@ -275,7 +275,7 @@ private Q_SLOTS:
     // filled in.
     void essenceFeedsTheCelebrationsWhileShown()
     {
-        Rig rig;
+        HomeOverlaysRig rig;
         const auto earnUntil = [&rig](int total) {
             // A day apart, so no credit is damped; the moment of the last one stays up.
             while (rig.essence.total() < total) {

@@ -47,9 +47,9 @@ QList<RankPersona> personas()
 }
 
 // The rank sheet and the badge over an essence total and a stored prestige, with the home window's overlays.
-struct Rig
+struct RankSheetViewsRig
 {
-    Rig(qint64 total, qint64 prestige)
+    RankSheetViewsRig(qint64 total, qint64 prestige)
     {
         defaults.setReal(u"essenceDusa"_s, double(total));
         defaults.setInteger(Ascendance::prestigeKey, prestige);
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
         const ViewSetting setting(textSize, language);
-        Rig rig(total, prestige);
+        RankSheetViewsRig rig(total, prestige);
         // The sheet's own backdrop follows the stored scene, as the home window's do.
         SceneSetting::setCatalogue(&RankSheetModel::backdropFor);
         SceneSetting scene(&rig.defaults);
@@ -203,7 +203,7 @@ private Q_SLOTS:
         designDefaults.setText(TextSize::key, textSize);
         FakeMotionSettings motion;
         DesignSystem design(designDefaults, motion);
-        Rig rig(total, prestige);
+        RankSheetViewsRig rig(total, prestige);
         QmlHarness harness;
         const QByteArray qml = "import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Insights\n"
                                "Item {\n width: 220; height: 60\n required property LevelBadgeModel model\n"

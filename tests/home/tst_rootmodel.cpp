@@ -19,7 +19,7 @@ using C = HomeKey::Command;
 
 namespace {
 
-struct Rig
+struct RootModelRig
 {
     MemoryDefaults defaults;
     Navigation navigation{defaults};
@@ -76,7 +76,7 @@ private Q_SLOTS:
         QFETCH(QString, settings);
         MemoryDefaults choice;
         const InterfaceLanguage speaking(choice, language);
-        Rig rig;
+        RootModelRig rig;
         QSignalSpy changed(&rig.root, &RootModel::immersiveChanged);
         rig.events.setImmersive(immersive);
         rig.events.setImmersive(immersive);
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QFETCH(QStringList, pages);
         QFETCH(QStringList, presses);
         QFETCH(QString, shown);
-        Rig rig;
+        RootModelRig rig;
         rig.defaults.setText(NavFormat::pinnedKey, pins);
         rig.defaults.setText(NavFormat::lastPagesKey, lastPages);
         for (const QString &page : pages)
@@ -203,7 +203,7 @@ private Q_SLOTS:
 
     void paletteTalkAndSheetKeys()
     {
-        Rig rig;
+        RootModelRig rig;
         QSignalSpy talk(&rig.root, &RootModel::focusTalk);
         QVERIFY(rig.press(u"Ctrl+K"_s));
         QVERIFY(rig.palette.isOpen());

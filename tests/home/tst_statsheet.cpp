@@ -74,9 +74,9 @@ class TestStatSheet : public QObject
 {
     Q_OBJECT
 
-    struct Rig
+    struct StatSheetRig
     {
-        explicit Rig(bool withData)
+        explicit StatSheetRig(bool withData)
         {
             writeDays(defaults, withData);
             today = std::make_unique<TodayStore>(defaults, clock, home.paths(), essence);
@@ -130,7 +130,7 @@ class TestStatSheet : public QObject
     };
 
     // The stat layer as the home window builds it, over the rig's overlays and the pages' detail.
-    static QObject *loadSheet(QmlHarness &harness, Rig &rig, PageViews &pages)
+    static QObject *loadSheet(QmlHarness &harness, StatSheetRig &rig, PageViews &pages)
     {
         return harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/StatLayer.qml"_s),
                             {{u"overlays"_s, QVariant::fromValue<QObject *>(rig.overlays.get())},
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
         const ViewSetting setting(textSize, language);
-        Rig rig(data);
+        StatSheetRig rig(data);
         PageViews pages;
         pages.setStatDetail(InsightsViews::statDetail(), *rig.detail);
 
@@ -235,7 +235,7 @@ private Q_SLOTS:
         MemoryDefaults designDefaults;
         FakeMotionSettings motion;
         DesignSystem design(designDefaults, motion);
-        Rig rig(true);
+        StatSheetRig rig(true);
         PageViews pages;
         pages.setStatDetail(InsightsViews::statDetail(), *rig.detail);
         QmlHarness harness;
@@ -284,7 +284,7 @@ private Q_SLOTS:
         designDefaults.setText(TextSize::key, textSize);
         FakeMotionSettings motion;
         DesignSystem design(designDefaults, motion);
-        Rig rig(true);
+        StatSheetRig rig(true);
         PageViews pages;
         pages.setStatDetail(InsightsViews::statDetail(), *rig.detail);
         SteppedAnimations time;

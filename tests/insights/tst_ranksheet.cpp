@@ -22,9 +22,9 @@ const QList<RankPersona> personas{
     {u"Friend"_s, u"warm"_s, 1}, {u"Elder"_s, u"slow, deep, seen it all"_s, 10}, {u"Sage"_s, u"few words"_s, 20}};
 
 // The rank sheet's and the badge's services over an essence total and a stored prestige (none: absent).
-struct Rig
+struct RankSheetRig
 {
-    explicit Rig(qint64 total, std::optional<qint64> prestige = std::nullopt)
+    explicit RankSheetRig(qint64 total, std::optional<qint64> prestige = std::nullopt)
     {
         defaults.setReal(u"essenceDusa"_s, double(total));
         if (prestige)
@@ -66,7 +66,7 @@ private Q_SLOTS:
     // A new user: level 1 of Seeker, only the first title and scene reached, the personas locked, no ascent.
     void newUser()
     {
-        Rig rig(0);
+        RankSheetRig rig(0);
         RankSheetModel &sheet = *rig.sheet;
         QCOMPARE(sheet.headline(), u"Level 1 · Seeker"_s);
         QCOMPARE(sheet.subline(), u"48 Essence to level 2. Earned only by what you do."_s);
@@ -116,7 +116,7 @@ private Q_SLOTS:
     // scene has, whatever the level.
     void choosingAScene()
     {
-        Rig rig(Journey::floor(5));
+        RankSheetRig rig(Journey::floor(5));
         SceneSetting::setCatalogue(&RankSheetModel::backdropFor);
         SceneSetting setting(&rig.defaults);
         QSignalSpy backdrop(&setting, &SceneSetting::sceneIDChanged);
@@ -175,7 +175,7 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<qint64>, prestige);
         QFETCH(int, answer);
-        Rig rig(Journey::floor(Journey::topLevel), prestige);
+        RankSheetRig rig(Journey::floor(Journey::topLevel), prestige);
         QCOMPARE(rig.sheet->headline(), u"Level 250 · Mythic"_s);
         QCOMPARE(rig.sheet->subline(), u"The top level."_s);
         QCOMPARE(rig.sheet->progress(), 1.0);
@@ -207,7 +207,7 @@ private Q_SLOTS:
     void ascentClosesAtTen()
     {
         QFETCH(qint64, prestige);
-        Rig rig(Journey::floor(Journey::topLevel), prestige);
+        RankSheetRig rig(Journey::floor(Journey::topLevel), prestige);
         QVERIFY(!rig.sheet->canAscend());
         QCOMPARE(rig.sheet->ascendHelp(), u"Reach level 250 first"_s);
         QCOMPARE(rig.sheet->rankTitle(), u"Ascendance X · Transcendent"_s);
@@ -219,7 +219,7 @@ private Q_SLOTS:
     // The sheet and the badge follow the ledger live.
     void followsTheLedger()
     {
-        Rig rig(47);
+        RankSheetRig rig(47);
         QSignalSpy sheet(rig.sheet.get(), &RankSheetModel::changed);
         QSignalSpy badge(rig.badge.get(), &LevelBadgeModel::changed);
         QCOMPARE(rig.badge->levelText(), u"LV 1"_s);
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QFETCH(qint64, total);
         QFETCH(qint64, prestige);
         QFETCH(QString, emblem);
-        Rig rig(total, prestige);
+        RankSheetRig rig(total, prestige);
         LevelBadgeModel &badge = *rig.badge;
         QTEST(badge.levelText(), "level");
         QTEST(badge.title(), "title");

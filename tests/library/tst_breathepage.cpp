@@ -33,9 +33,9 @@ struct QuietIsland : BreathIsland
 };
 
 // The breathe page's model over a day store and a ledger in memory.
-struct Rig
+struct BreathePageRig
 {
-    explicit Rig(Defaults &defaults)
+    explicit BreathePageRig(Defaults &defaults)
         : defaults(defaults)
     {}
 
@@ -72,7 +72,7 @@ private Q_SLOTS:
     void opensOnCoherenceForTwoMinutes()
     {
         MemoryDefaults defaults;
-        Rig rig(defaults);
+        BreathePageRig rig(defaults);
         rig.page.choose(u"box"_s);
         rig.page.setMinutes(5);
         rig.page.shown();
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         MemoryDefaults defaults;
         InterfaceLanguage speaking(defaults, language);
-        Rig rig(defaults);
+        BreathePageRig rig(defaults);
         rig.page.choose(pattern);
         rig.page.setMinutes(minutes);
         QCOMPARE(rig.page.doneTitle(), title);
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, fact);
         MemoryDefaults defaults;
-        Rig rig(defaults);
+        BreathePageRig rig(defaults);
         rig.page.choose(pattern);
         rig.page.setMinutes(minutes);
         rig.runThrough();
@@ -161,7 +161,7 @@ private Q_SLOTS:
     void earlyEndRecordsNothing()
     {
         MemoryDefaults defaults;
-        Rig rig(defaults);
+        BreathePageRig rig(defaults);
         rig.page.choose(u"calm"_s);
         rig.page.begin();
         rig.clock.advance(3s);
@@ -176,7 +176,7 @@ private Q_SLOTS:
     void leavingStopsTheRun()
     {
         MemoryDefaults defaults;
-        Rig rig(defaults);
+        BreathePageRig rig(defaults);
         rig.page.begin();
         rig.page.hidden();
         rig.clock.advance(3min);
@@ -204,7 +204,7 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
         ViewSetting setting(textSize, language);
-        Rig rig(setting.defaults);
+        BreathePageRig rig(setting.defaults);
         PageViews views;
         views.add(Page::Id::Breathe, LibraryPages::breathe(), rig.page);
         QmlHarness harness;

@@ -58,9 +58,9 @@ FakeHttpServer::Reply answer()
                     {u"citations"_s, citations}});
 }
 
-struct Rig : VoicesSite
+struct OraclesSheetRig : VoicesSite
 {
-    Rig() { server.on("GET", listPath, voices()); }
+    OraclesSheetRig() { server.on("GET", listPath, voices()); }
     void load()
     {
         QSignalSpy first(&model, &OraclesSheetModel::firstVoiceReady);
@@ -123,7 +123,7 @@ private Q_SLOTS:
 
     void theVoicesAndTheChosenOnesHeader()
     {
-        Rig rig;
+        OraclesSheetRig rig;
         QCOMPARE(rig.model.title(QString()), u"Choose a voice"_s);
         QCOMPARE(rig.model.subtitle(QString()), u"Every answer comes from the author's own public-domain words."_s);
         QCOMPARE(rig.model.placeholder(QString()), u"Choose a voice first"_s);
@@ -146,7 +146,7 @@ private Q_SLOTS:
 
     void startersShowUntilAQuestionIsAccepted()
     {
-        Rig rig;
+        OraclesSheetRig rig;
         rig.load();
         QCOMPARE(rig.model.starters(u"seneca"_s).size(), 3);
         QVERIFY(rig.model.starters(u"dhammapada"_s).isEmpty());
@@ -193,7 +193,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, draft);
         QFETCH(bool, enabled);
-        Rig rig;
+        OraclesSheetRig rig;
         rig.load();
         QCOMPARE(rig.model.canAsk(key, draft), enabled);
     }
@@ -218,7 +218,7 @@ private Q_SLOTS:
         QFETCH(FakeHttpServer::Reply, reply);
         QFETCH(QString, text);
         QFETCH(OraclesSheetModel::Way, way);
-        Rig rig;
+        OraclesSheetRig rig;
         rig.load();
         rig.server.on("POST", listPath + u"/seneca"_s, reply);
         QSignalSpy asked(&rig.model, &OraclesSheetModel::asked);
@@ -235,7 +235,7 @@ private Q_SLOTS:
 
     void aListThatDidNotLoadSaysSo()
     {
-        Rig rig;
+        OraclesSheetRig rig;
         rig.server.on("GET", listPath, FakeHttpServer::Reply::dropped());
         rig.model.opened(QString());
         QTRY_COMPARE(rig.model.errorText(), u"The library can't be reached right now."_s);
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
         const ViewSetting setting(textSize, language);
-        Rig rig;
+        OraclesSheetRig rig;
         rig.load();
         if (form == u"plans"_s) {
             rig.server.enqueue("POST", listPath + u"/seneca"_s, FakeHttpServer::Reply::json(402, QJsonObject()));

@@ -45,9 +45,9 @@ FakeHttpServer::Reply answer(const QString &text)
 }
 
 // The store on a fake server, with AI sharing allowed unless a test says otherwise.
-struct Rig : VoicesSite
+struct OracleStoreRig : VoicesSite
 {
-    Rig()
+    OracleStoreRig()
     {
         authoriser.allowOrigin(server.url());
         authoriser.setProvider([]() -> QCoro::Task<std::optional<QString>> { co_return u"tok-3"_s; });
@@ -176,7 +176,7 @@ private Q_SLOTS:
 
     void aKeyIsOneSegmentOfThePath()
     {
-        Rig rig;
+        OracleStoreRig rig;
         const QString key = u"a/../../b?c#d"_s;
         QCOMPARE(Oracles::askUrl(QUrl(u"https://api.example"_s), key).toString(QUrl::FullyEncoded),
                  u"https://api.example/api/mirror/oracles/a%2F..%2F..%2Fb%3Fc%23d"_s);
@@ -187,7 +187,7 @@ private Q_SLOTS:
 
     void theListLoadsOnlyWhileEmpty()
     {
-        Rig rig;
+        OracleStoreRig rig;
         rig.server.enqueue("GET", listPath, FakeHttpServer::Reply::text(200, "<html>"));
         QCoro::waitFor(rig.store.load());
         QVERIFY(rig.store.oracles().isEmpty());
@@ -206,7 +206,7 @@ private Q_SLOTS:
 
     void aQuestionAndItsAnswerJoinTheConversation()
     {
-        Rig rig;
+        OracleStoreRig rig;
         const QString path = listPath + u"/seneca"_s;
         rig.server.on("POST", path, answer(u"Hold every hour."_s));
         rig.ask(u"seneca"_s, u"  abc \n"_s); // three characters
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QFETCH(FakeHttpServer::Reply, reply);
         QFETCH(FailureKind, kind);
         QFETCH(int, problem);
-        Rig rig;
+        OracleStoreRig rig;
         rig.server.on("POST", listPath + u"/seneca"_s, reply);
         rig.ask(u"seneca"_s, u"What is enough?"_s);
         QVERIFY(rig.store.talk(u"seneca"_s).isEmpty());
@@ -267,7 +267,7 @@ private Q_SLOTS:
 
     void oneQuestionAtATime()
     {
-        Rig rig;
+        OracleStoreRig rig;
         rig.server.on("POST", listPath + u"/seneca"_s, answer(u"Begin."_s).delayed(100));
         auto first = rig.store.ask(u"seneca"_s, u"What is enough?"_s);
         QVERIFY(rig.store.asking());
@@ -282,7 +282,7 @@ private Q_SLOTS:
 
     void refusedSharingSendsNothing()
     {
-        Rig rig;
+        OracleStoreRig rig;
         rig.sharing = false;
         rig.ask(u"seneca"_s, u"What is enough?"_s);
         QCOMPARE(rig.store.failure()->kind, FailureKind::SharingOff);

@@ -35,9 +35,9 @@ QDateTime local(int hour, int minute = 0, int day = 10)
 }
 
 // The prayers page over the shipped library, a day store and a ledger in memory.
-struct Rig
+struct PrayersPageRig
 {
-    explicit Rig(QDateTime start = local(9), Defaults *settings = nullptr)
+    explicit PrayersPageRig(QDateTime start = local(9), Defaults *settings = nullptr)
         : clock(start)
         , defaults(settings ? *settings : own)
     {}
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QFETCH(QVariant, useTradition);
         QFETCH(QString, current);
         QFETCH(QString, firstChip);
-        Rig rig;
+        PrayersPageRig rig;
         if (!faith.isEmpty())
             rig.defaults.setText(TodayPrayerCardModel::faithKey, faith);
         if (useTradition.isValid())
@@ -121,7 +121,7 @@ private Q_SLOTS:
     // "Another" steps through the list and comes round; a chip returns to the day's own prayer.
     void anotherComesRound()
     {
-        Rig rig;
+        PrayersPageRig rig;
         rig.card.choose(u"peace"_s);
         const std::optional<Prayers::Reading> first = rig.card.reading();
         const int count = rig.prayers.count(u"peace"_s, std::nullopt);
@@ -141,7 +141,7 @@ private Q_SLOTS:
     // The hour's texts change at 17:00 local time while the card stays open, through its minute tick.
     void theHourTurnsWhileShown()
     {
-        Rig rig(local(16, 59, 30));
+        PrayersPageRig rig(local(16, 59, 30));
         rig.card.setActive(true);
         QSignalSpy changed(&rig.card, &TodayPrayerCardModel::changed);
         QCOMPARE(rig.card.eyebrow(), u"Today's prayer"_s);
@@ -158,7 +158,7 @@ private Q_SLOTS:
     // A held amen on the card marks the day once, raises the page's count and shows the done state.
     void amenOnTheCard()
     {
-        Rig rig;
+        PrayersPageRig rig;
         QSignalSpy pageChanged(&rig.page, &PrayersPageModel::changed);
         QCOMPARE(rig.card.status(), u"Under a minute"_s);
         QVERIFY(!rig.card.showEssence());
@@ -183,7 +183,7 @@ private Q_SLOTS:
 
     void saving()
     {
-        Rig rig;
+        PrayersPageRig rig;
         QCOMPARE(rig.card.saveHelp(), u"Save this prayer"_s);
         rig.card.toggleSaved();
         QVERIFY(rig.card.saved());
@@ -198,7 +198,7 @@ private Q_SLOTS:
     // The shelves: one opening at a time on the house shelf, the faith's tradition chosen on appearance.
     void shelves()
     {
-        Rig rig;
+        PrayersPageRig rig;
         rig.defaults.setText(TodayPrayerCardModel::faithKey, u"sikhi"_s);
         rig.page.shown();
         QCOMPARE(rig.page.shelf(), u"house"_s);
@@ -232,7 +232,7 @@ private Q_SLOTS:
 
     void needCovers()
     {
-        Rig rig;
+        PrayersPageRig rig;
         const QVariantList covers = rig.page.needCovers();
         QCOMPARE(covers.size(), 12);
         const QVariantMap peace = covers.first().toMap();
@@ -259,7 +259,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, one);
         QFETCH(QString, two);
-        Rig rig;
+        PrayersPageRig rig;
         InterfaceLanguage speaking(rig.defaults, language);
         rig.defaults.setText(TodayPrayerCardModel::faithKey, u"sikhi"_s);
         rig.page.shown();
@@ -321,7 +321,7 @@ private Q_SLOTS:
     // The address changes the house prayers drawn or opened from then on, never a tradition's.
     void address()
     {
-        Rig rig;
+        PrayersPageRig rig;
         rig.page.shown();
         rig.page.setAddress(u"Source"_s);
         rig.page.toggleCategory(u"peace"_s);
@@ -336,7 +336,7 @@ private Q_SLOTS:
     // The reader: a bookmark that follows the store, an amen that counts again in each opening.
     void reader()
     {
-        Rig rig;
+        PrayersPageRig rig;
         rig.page.shown();
         rig.page.chooseTradition(u"christianity"_s);
         rig.page.openTradition(u"christianity-lords-prayer"_s);
@@ -399,7 +399,7 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
         ViewSetting setting(textSize, language);
-        Rig rig(local(hour), &setting.defaults);
+        PrayersPageRig rig(local(hour), &setting.defaults);
         rig.defaults.setText(TodayPrayerCardModel::faithKey, u"christianity"_s);
         PageViews views;
         views.add(Page::Id::Prayers, LibraryPages::prayers(), rig.page);

@@ -67,9 +67,9 @@ QStringList ids(const QList<ScrollCard> &cards)
 }
 
 // The scroll on a fake wisdom site, with a signed-in account whose token the site may receive.
-struct Rig : ScrollSite
+struct WisdomScrollRig : ScrollSite
 {
-    Rig()
+    WisdomScrollRig()
     {
         Log::setFile(home.root() + u"/library.log"_s);
         authoriser.allowOrigin(server.url());
@@ -97,7 +97,7 @@ class TestWisdomScroll : public QObject
 private Q_SLOTS:
     void theFirstPageOfAllTopicsBringsTheLessons()
     {
-        Rig rig;
+        WisdomScrollRig rig;
         rig.server.enqueue("GET", libraryPath, page({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}, 12));
         rig.server.on("GET", feedPath, feed({u"42"_s}));
         rig.scroll.reload();
@@ -128,7 +128,7 @@ private Q_SLOTS:
 
     void aTopicIsSentLastAndBringsNoLessons()
     {
-        Rig rig;
+        WisdomScrollRig rig;
         rig.server.on("GET", libraryPath, page({u"a"_s}, 12));
         QSignalSpy topic(&rig.scroll, &WisdomScroll::topicChanged);
         rig.scroll.setTopic(u"love"_s);
@@ -146,7 +146,7 @@ private Q_SLOTS:
 
     void anOlderGenerationIsDroppedAndLeavesLoadingAlone()
     {
-        Rig rig;
+        WisdomScrollRig rig;
         QSignalSpy finished(&rig.network, &QNetworkAccessManager::finished);
         rig.server.enqueue("GET", libraryPath, page({u"old"_s}, 12).delayed(150));
         rig.server.enqueue("GET", libraryPath, page({u"new"_s}, 12).delayed(1500));
@@ -164,7 +164,7 @@ private Q_SLOTS:
 
     void aFailedLoadKeepsTheCursorAndShowsOnlyWhileEmpty()
     {
-        Rig rig;
+        WisdomScrollRig rig;
         // A valid body with status 500 is a failure.
         rig.server.enqueue("GET", libraryPath, page({u"a"_s}, 12, 500));
         rig.scroll.reload();
@@ -192,7 +192,7 @@ private Q_SLOTS:
 
     void duplicatesAreRemovedOnlyAgainstCardsShown()
     {
-        Rig rig;
+        WisdomScrollRig rig;
         rig.server.enqueue("GET", libraryPath, page({u"a"_s, u"b"_s}, 2));
         rig.server.enqueue("GET", libraryPath, page({u"b"_s, u"c"_s, u"c"_s}, 5));
         rig.scroll.reload();
@@ -207,7 +207,7 @@ private Q_SLOTS:
 
     void savedCardsSurviveARestart()
     {
-        Rig rig;
+        WisdomScrollRig rig;
         const ScrollCard card = ScrollCard::line(u"q9"_s, u"t"_s, u"a"_s, QString());
         rig.scroll.toggleSave(card);
         QVERIFY(rig.scroll.isSaved(u"q9"_s));
@@ -221,7 +221,7 @@ private Q_SLOTS:
 
     void theSearchWaitsForTheLastKeystroke()
     {
-        Rig rig;
+        WisdomScrollRig rig;
         rig.server.on("GET", searchPath, found({u"l1"_s, u"l2"_s, u"l3"_s}, {u"42"_s, u"43"_s}));
         rig.scroll.setQuery(u" a "_s);
         QVERIFY(!rig.scroll.searching());
@@ -248,7 +248,7 @@ private Q_SLOTS:
 
     void aQueryValueIsEncodedWhole()
     {
-        Rig rig;
+        WisdomScrollRig rig;
         rig.server.on("GET", searchPath, found({}, {}));
         rig.scroll.setQuery(u"a+b&c"_s);
         rig.clock.advance(WisdomScroll::searchDelay);
@@ -267,7 +267,7 @@ private Q_SLOTS:
     void aStaleReplyPublishesNothing()
     {
         QFETCH(QString, next);
-        Rig rig;
+        WisdomScrollRig rig;
         QSignalSpy finished(&rig.network, &QNetworkAccessManager::finished);
         rig.server.enqueue("GET", searchPath, found({u"old"_s}, {}).delayed(100));
         rig.scroll.setQuery(u"ab"_s);
@@ -283,7 +283,7 @@ private Q_SLOTS:
 
     void aFailedSearchShowsAnEmptyListAndLogsNoQuery()
     {
-        Rig rig;
+        WisdomScrollRig rig;
         rig.server.enqueue("GET", searchPath,
                            FakeHttpServer::Reply::json(200, QJsonObject{{u"library"_s, QJsonArray()}}));
         rig.scroll.setQuery(u"grief"_s);
@@ -304,7 +304,7 @@ private Q_SLOTS:
 
     void aSignedOutSearchStillNamesTheLanguage()
     {
-        Rig rig;
+        WisdomScrollRig rig;
         rig.authoriser.setProvider([]() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
         rig.server.on("GET", searchPath, found({}, {}));
         rig.scroll.setQuery(u"grief"_s);

@@ -67,9 +67,9 @@ FakeHttpServer::Reply lessons()
 }
 
 // The page's model over a scroll on a fake wisdom site.
-struct Rig : ScrollSite
+struct WisdomScrollPageRig : ScrollSite
 {
-    Rig() { server.on("GET", feedPath, lessons()); }
+    WisdomScrollPageRig() { server.on("GET", feedPath, lessons()); }
     void loadFirstPage(int count = 5, std::optional<int> next = std::nullopt)
     {
         server.enqueue("GET", libraryPath, page(0, count, next));
@@ -140,7 +140,7 @@ private Q_SLOTS:
 
     void theFourteenChipsInOrder()
     {
-        Rig rig;
+        WisdomScrollPageRig rig;
         const QVariantList chips = rig.model.chips();
         QCOMPARE(chips.size(), 14);
         QCOMPARE(chips.first().toMap().value(u"label"_s).toString(), u"All"_s);
@@ -150,7 +150,7 @@ private Q_SLOTS:
 
     void theContentFollowsTheStore()
     {
-        Rig rig;
+        WisdomScrollPageRig rig;
         QCOMPARE(rig.model.content(), Content::Waiting);
         rig.loadFirstPage();
         // Four lines, the lesson, the fifth line.
@@ -193,7 +193,7 @@ private Q_SLOTS:
 
     void aFailedLoadOffersToTryAgain()
     {
-        Rig rig;
+        WisdomScrollPageRig rig;
         rig.server.enqueue("GET", libraryPath, FakeHttpServer::Reply::dropped());
         rig.model.shown();
         QTRY_COMPARE(rig.model.content(), Content::LoadFailed);
@@ -205,7 +205,7 @@ private Q_SLOTS:
 
     void steppingHoldsToTheListAndPullsTheNextPage()
     {
-        Rig rig;
+        WisdomScrollPageRig rig;
         rig.server.on("GET", feedPath, FakeHttpServer::Reply::json(200, QJsonObject{{u"items"_s, QJsonArray()}}));
         rig.loadFirstPage(5, 5);
         rig.server.enqueue("GET", libraryPath, page(5, 5, std::nullopt));
@@ -230,7 +230,7 @@ private Q_SLOTS:
 
     void aCardCopiesTalksAndOpensItsLinks()
     {
-        Rig rig;
+        WisdomScrollPageRig rig;
         rig.loadFirstPage();
         WisdomCardList &list = *rig.model.cards();
         rig.model.copy(0);
@@ -296,7 +296,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, byButton);
         const ViewSetting setting(u"standard"_s, u"en"_s);
-        Rig rig;
+        WisdomScrollPageRig rig;
         rig.loadFirstPage();
         PageViews views;
         views.add(Page::Id::Wisdom, LibraryPages::wisdom(), rig.model);
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
         const ViewSetting setting(textSize, language);
-        Rig rig;
+        WisdomScrollPageRig rig;
         if (state == u"error"_s) {
             rig.server.enqueue("GET", libraryPath, FakeHttpServer::Reply::dropped());
             rig.model.shown();

@@ -417,7 +417,7 @@ private Q_SLOTS:
     void thePanelOpensAtTheCursorAndTakesTypedKeys()
     {
         QVERIFY2(QGuiApplication::platformName() == u"xcb", "needs an X11 display");
-        Rig rig;
+        AskBoxRig rig;
         Shot shot;
         shot.screen = screen;
         shot.cursorLocal = QPointF(300, 200);
@@ -448,7 +448,7 @@ private Q_SLOTS:
 
     void aDismissalClosesThePanelAndItsDictation()
     {
-        Rig rig;
+        AskBoxRig rig;
         Shot shot;
         shot.screen = screen;
         shot.cursorLocal = QPointF(1400, 880);
@@ -482,9 +482,9 @@ private Q_SLOTS:
 
 private:
     // The panel over a real display, with the overlay's ask driving it.
-    struct Rig
+    struct AskBoxRig
     {
-        Rig()
+        AskBoxRig()
         {
             overlay.setScreens([] { return QList<ScreenInfo>{screen}; });
         }

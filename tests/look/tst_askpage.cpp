@@ -29,9 +29,9 @@ struct CountingLook : LookActions
     int asks = 0;
 };
 
-struct Rig
+struct AskPageRig
 {
-    Rig() { model.install({.look = &look}); }
+    AskPageRig() { model.install({.look = &look}); }
 
     MemoryDefaults defaults;
     CountingLook look;
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QFETCH(QString, mode);
         QFETCH(QString, status);
         QFETCH(QString, line);
-        Rig rig;
+        AskPageRig rig;
         rig.model.setFigure(u"Vellmora"_s);
         rig.model.setVoiceOn(voiceOn);
         rig.model.setSignedIn(signedIn);
@@ -95,7 +95,7 @@ private Q_SLOTS:
 
     void rowsAndActions()
     {
-        Rig rig;
+        AskPageRig rig;
         using Row = AskPageModel::Row;
         rig.page.openRow(Row::Voice);
         QCOMPARE(rig.page.open(), Row::Voice);
@@ -128,7 +128,7 @@ private Q_SLOTS:
         MemoryDefaults designDefaults;
         FakeMotionSettings motion;
         DesignSystem design(designDefaults, motion);
-        Rig rig;
+        AskPageRig rig;
         rig.model.setSignedIn(true);
         // Built as the home window builds it: the page's view with its one view model, from the page registry.
         PageViews views;

@@ -50,9 +50,9 @@ QCoro::Task<> awaitDrawing(DrawCanvas *canvas, std::shared_ptr<Outcome> outcome)
 }
 
 // A canvas on fake screens with the pointer where a test puts it; keeps the waiting draws alive.
-struct Rig
+struct CanvasRig
 {
-    explicit Rig(QList<ScreenInfo> screens = {mainScreen}, QPointF pointer = QPointF(200, 200))
+    explicit CanvasRig(QList<ScreenInfo> screens = {mainScreen}, QPointF pointer = QPointF(200, 200))
     {
         canvas.setScreens([screens] { return screens; });
         canvas.setPointer([pointer] { return pointer; });
@@ -94,7 +94,7 @@ class TestCanvas : public QObject
 private Q_SLOTS:
     void releaseAfterOnlyClickingGivesNothing()
     {
-        Rig rig;
+        CanvasRig rig;
         const auto outcome = rig.draw();
         QVERIFY(rig.canvas.isOpen());
         rig.canvas.view()->mouseDown(QPointF(300, 300));
@@ -108,7 +108,7 @@ private Q_SLOTS:
 
     void handOverKeepsOnlyDraggedStrokes()
     {
-        Rig rig;
+        CanvasRig rig;
         const auto outcome = rig.draw();
         CanvasView *view = rig.canvas.view();
         // A drag without a press before it is ignored.
@@ -170,7 +170,7 @@ private Q_SLOTS:
     void escapeAndOwnerCancel()
     {
         QFETCH(bool, fromOwner);
-        Rig rig;
+        CanvasRig rig;
         const auto outcome = rig.draw();
         rig.canvas.view()->mouseDown(QPointF(10, 10));
         rig.canvas.view()->mouseDragged(QPointF(90, 90));
@@ -215,7 +215,7 @@ private Q_SLOTS:
     {
         QFETCH(QPointF, pointer);
         QFETCH(ScreenInfo, expected);
-        Rig rig({mainScreen, sideScreen}, pointer);
+        CanvasRig rig({mainScreen, sideScreen}, pointer);
         const auto outcome = rig.draw();
         QCOMPARE(rig.canvas.screen(), std::optional<ScreenInfo>(expected));
         QCOMPARE(rig.canvas.view()->size(), QSizeF(expected.geometry.size()));
@@ -229,7 +229,7 @@ private Q_SLOTS:
 
     void withoutScreensGivesNothingAtOnce()
     {
-        Rig rig(QList<ScreenInfo>{});
+        CanvasRig rig(QList<ScreenInfo>{});
         QSignalSpy opened(&rig.canvas, &DrawCanvas::openChanged);
         const auto outcome = rig.draw();
         QVERIFY(outcome->finished);
@@ -240,7 +240,7 @@ private Q_SLOTS:
 
     void secondDrawClosesTheFirst()
     {
-        Rig rig;
+        CanvasRig rig;
         const auto first = rig.draw();
         QPointer<CanvasView> firstView = rig.canvas.view();
         firstView->mouseDown(QPointF(1, 1));

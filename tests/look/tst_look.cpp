@@ -93,7 +93,7 @@ protected:
 };
 
 // The look with fakes of every outside service, on the real overlay, canvas and halo over a fake clock.
-struct Rig
+struct LookRig
 {
     FakeClock clock;
     MemoryDefaults defaults;
@@ -128,7 +128,7 @@ struct Rig
     int readingsPrepared = 0;
     std::unique_ptr<LookHandlers> look;
 
-    explicit Rig(QUrl server = QUrl(QStringLiteral("http://127.0.0.1:9")))
+    explicit LookRig(QUrl server = QUrl(QStringLiteral("http://127.0.0.1:9")))
     {
         overlay.setScreens([] { return QList<ScreenInfo>{screenA}; });
         canvas.setScreens([] { return QList<ScreenInfo>{screenA}; });
@@ -187,7 +187,7 @@ struct Rig
 
     // A look still waiting for the ask box or the canvas is closed as the user would close it, and runs to
     // its end before the services it holds go.
-    ~Rig()
+    ~LookRig()
     {
         if (overlay.askOpen())
             overlay.finishAsk(std::nullopt);
@@ -251,7 +251,7 @@ private Q_SLOTS:
 
     void readingIsPreparedWhenALookMayFollow()
     {
-        Rig rig;
+        LookRig rig;
         QCOMPARE(rig.readingsPrepared, 0);
         // The press, before anyone knows whether it becomes a tap or a hold.
         rig.look->hotKeyDown();
@@ -278,7 +278,7 @@ private Q_SLOTS:
     void aTapOpensTheAskBoxAndAnswers()
     {
         QFETCH(bool, voiceOn);
-        Rig rig;
+        LookRig rig;
         rig.model.setVoiceOn(voiceOn);
         rig.tap();
         QVERIFY(rig.overlay.askOpen());
@@ -331,7 +331,7 @@ private Q_SLOTS:
 
     void aNamedFigureIsSentAndCharactersAreCountedAsSeen()
     {
-        Rig rig;
+        LookRig rig;
         rig.model.setFigure(QStringLiteral("Seneca"));
         rig.result.reply->figure = QStringLiteral("Seneca");
         // A combining accent and an emoji count as one character each, as the user sees them.
@@ -347,7 +347,7 @@ private Q_SLOTS:
 
     void aHoldDrawsAndTalksThenAsksWithoutTheAskBox()
     {
-        Rig rig;
+        LookRig rig;
         rig.look->hotKeyDown();
         rig.clock.advance(340ms);
         QVERIFY(!rig.canvas.isOpen());
@@ -383,7 +383,7 @@ private Q_SLOTS:
 
     void aPressWhileDrawingCancelsTheDrawing()
     {
-        Rig rig;
+        LookRig rig;
         rig.look->hotKeyDown();
         rig.clock.advance(350ms);
         rig.settle();
@@ -407,7 +407,7 @@ private Q_SLOTS:
 
     void aPressWhileAskingSendsWhatTheBoxHolds()
     {
-        Rig rig;
+        LookRig rig;
         rig.tap();
         QVERIFY(rig.overlay.askOpen());
         rig.look->hotKeyDown();
@@ -420,7 +420,7 @@ private Q_SLOTS:
 
     void aPressWhileThinkingClosesEverything()
     {
-        Rig rig;
+        LookRig rig;
         Gate gate;
         rig.askGate = &gate;
         rig.look->runQuibra(QStringLiteral("why"));
@@ -443,7 +443,7 @@ private Q_SLOTS:
 
     void aPressWhileAnAnswerShowsStartsANewPress()
     {
-        Rig rig;
+        LookRig rig;
         rig.look->runQuibra(QStringLiteral("why"));
         rig.settle();
         QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Answer);
@@ -466,7 +466,7 @@ private Q_SLOTS:
     void escapeClosesTheLookAndIsReleasedWhenIdle()
     {
         QFETCH(bool, drawing);
-        Rig rig;
+        LookRig rig;
         rig.look->hotKeyDown();
         if (drawing) {
             rig.clock.advance(350ms);
@@ -509,7 +509,7 @@ private Q_SLOTS:
     void theAskBoxComesUpOnceThePixelsAreIn()
     {
         QFETCH(QString, ending);
-        Rig rig;
+        LookRig rig;
         Gate finishing;
         rig.captureGate = &finishing;
         Shot placed = shotAt(QPointF(200, 150));
@@ -581,7 +581,7 @@ private Q_SLOTS:
         QFETCH(QPointF, cursor);
         QFETCH(QString, message);
         QFETCH(QPointF, at);
-        Rig rig;
+        LookRig rig;
         if (captureFails)
             rig.capture = CaptureResult{std::nullopt, CaptureError::of(CaptureError::Kind::platform)};
         else
@@ -613,7 +613,7 @@ private Q_SLOTS:
     void aCaptureThatCannotBeOpensTheGuideWithoutABubble()
     {
         QFETCH(CaptureError, error);
-        Rig rig;
+        LookRig rig;
         rig.model.setScreenRecording(true);
         rig.capture = CaptureResult{std::nullopt, error};
         rig.tap();
@@ -638,7 +638,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, question);
         QFETCH(bool, starts);
-        Rig rig;
+        LookRig rig;
         rig.tap();
         rig.answer(question);
         QCOMPARE(rig.rudizOv, starts ? 1 : 0);
@@ -649,7 +649,7 @@ private Q_SLOTS:
 
     void aQuoteEarnsEssenceAndIsSpoken()
     {
-        Rig rig;
+        LookRig rig;
         rig.model.setVoiceOn(true);
         rig.result.reply->quote = QuibraReply::Quote{QStringLiteral("Begin at once to live."), QStringLiteral("Seneca"),
                                                      QStringLiteral("q1")};
@@ -677,7 +677,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, label);
         QFETCH(QPointF, target);
-        Rig rig;
+        LookRig rig;
         rig.lines = {ScreenLine{QStringLiteral("File Edit"), QRectF(500, 300, 100, 20)}};
         rig.result.reply->point = QuibraReply::Point{600, 400, label};
         rig.look->runQuibra(QStringLiteral("where"));
@@ -714,7 +714,7 @@ private Q_SLOTS:
     {
         QFETCH(QPointF, point);
         QFETCH(std::optional<QPointF>, target);
-        Rig rig;
+        LookRig rig;
         rig.lines.clear();
         rig.result.reply->point = QuibraReply::Point{point.x(), point.y(), QStringLiteral("Save")};
         rig.look->runQuibra(QStringLiteral("where"));
@@ -759,7 +759,7 @@ private Q_SLOTS:
         FakeHttpServer server;
         QVERIFY(server.start());
         server.on("GET", QStringLiteral("/api/health"), FakeHttpServer::Reply::json(200, QJsonObject()));
-        Rig rig(server.url());
+        LookRig rig(server.url());
         const auto pressAndClose = [&rig] {
             rig.tap();
             rig.overlay.finishAsk(std::nullopt);
@@ -780,7 +780,7 @@ private Q_SLOTS:
 
     void recentTurnsAreTheLastThreeYoungerThanFiveMinutes()
     {
-        Rig rig;
+        LookRig rig;
         for (int i = 1; i <= 6; ++i) {
             rig.result.reply->speech = QStringLiteral("a%1").arg(i);
             rig.look->runQuibra(QStringLiteral("q%1").arg(i));
@@ -817,7 +817,7 @@ private Q_SLOTS:
         QFETCH(bool, holdCapture);
         QFETCH(bool, ignoreStop);
         QFETCH(bool, replies);
-        Rig rig;
+        LookRig rig;
         rig.ignoreStop = ignoreStop;
         Gate oldGate;
         if (holdCapture) {
@@ -861,7 +861,7 @@ private Q_SLOTS:
 
     void askFromHomeHidesTheAppAndLooksLater()
     {
-        Rig rig;
+        LookRig rig;
         rig.look->askFromHome();
         QCOMPARE(rig.hides, 1);
         rig.clock.advance(390ms);
@@ -875,7 +875,7 @@ private Q_SLOTS:
     // A look started without the key (the menu, the home window) takes Escape too, and Escape closes it.
     void escapeClosesALookStartedElsewhere()
     {
-        Rig rig;
+        LookRig rig;
         QVERIFY(!rig.escapeGrabbed());
         rig.look->runQuibra();
         rig.settle();
@@ -892,7 +892,7 @@ private Q_SLOTS:
 
     void theFirstLookAsksItsFixedQuestion()
     {
-        Rig rig;
+        LookRig rig;
         rig.look->runQuibra(LookHandlers::firstQuibraQuestion);
         rig.settle();
         QCOMPARE(rig.asks.size(), 1);

@@ -56,7 +56,7 @@ public:
 };
 
 // The gesture alone over the real overlay, canvas and halo, a fake clock and a recording run.
-struct Rig
+struct LookGestureRig
 {
     TempHome home;
     FakeClock clock;
@@ -73,7 +73,7 @@ struct Rig
     QList<Listener *> listeners;
     std::unique_ptr<LookGesture> gesture;
 
-    Rig()
+    LookGestureRig()
     {
         overlay.setScreens([] { return QList<ScreenInfo>{screenA}; });
         canvas.setScreens([] { return QList<ScreenInfo>{screenA}; });
@@ -91,7 +91,7 @@ struct Rig
         gesture = std::make_unique<LookGesture>(
             LookGesture::Services{clock, overlay, canvas, halo, keys, speech, run, outside});
     }
-    ~Rig()
+    ~LookGestureRig()
     {
         if (canvas.isOpen())
             canvas.finish(std::nullopt);
@@ -134,7 +134,7 @@ private Q_SLOTS:
     {
         QFETCH(int, heldMs);
         QFETCH(bool, tap);
-        Rig rig;
+        LookGestureRig rig;
         rig.gesture->hotKeyDown();
         QCOMPARE(rig.run.presses, 1);
         QVERIFY(rig.escapeGrabbed());
@@ -166,7 +166,7 @@ private Q_SLOTS:
 
     void aHoldHandsItsDrawingAndWordsToTheRun()
     {
-        Rig rig;
+        LookGestureRig rig;
         rig.hold();
         rig.canvas.view()->mouseDown(QPointF(10, 10));
         rig.canvas.view()->mouseDragged(QPointF(40, 40));
@@ -190,7 +190,7 @@ private Q_SLOTS:
 
     void aPressWhileDrawingCancelsTheDrawing()
     {
-        Rig rig;
+        LookGestureRig rig;
         rig.hold();
         rig.gesture->hotKeyDown();
         rig.settle();
@@ -208,7 +208,7 @@ private Q_SLOTS:
 
     void aPressWhileAskingSendsWhatTheBoxHolds()
     {
-        Rig rig;
+        LookGestureRig rig;
         QImage image(800, 500, QImage::Format_RGB32);
         QCoro::Task<std::optional<QString>> asking =
             rig.overlay.ask(Shot{image, screenA, 0.5, QPointF(200, 150), std::nullopt}, u"Vellmora"_s);
@@ -237,7 +237,7 @@ private Q_SLOTS:
         QFETCH(bool, running);
         QFETCH(bool, answer);
         QFETCH(bool, newPress);
-        Rig rig;
+        LookGestureRig rig;
         rig.run.running = running;
         if (answer) {
             rig.overlay.prepare(screenA);
@@ -259,7 +259,7 @@ private Q_SLOTS:
 
     void escapeClosesEverythingAndIsGivenBackWhenIdle()
     {
-        Rig rig;
+        LookGestureRig rig;
         rig.hold();
         QVERIFY(rig.escapeGrabbed());
         rig.clock.advance(2s); // the watch keeps Escape while the canvas is open
@@ -285,7 +285,7 @@ private Q_SLOTS:
     // Escape armed for a look the run started stays while it runs and goes once it has ended.
     void escapeStaysWhileTheRunRuns()
     {
-        Rig rig;
+        LookGestureRig rig;
         rig.run.running = true;
         rig.gesture->armEscape();
         QVERIFY(rig.escapeGrabbed());

@@ -85,9 +85,9 @@ QRect sceneRect(QQuickItem *item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
 }
 
-struct Rig
+struct LookViewsRig
 {
-    Rig()
+    LookViewsRig()
     {
         overlay.setScreens([] { return QList<ScreenInfo>{screen}; });
     }
@@ -107,7 +107,7 @@ class TestLookViews : public QObject
 private Q_SLOTS:
     void layerDrawsEachPhase()
     {
-        Rig rig;
+        LookViewsRig rig;
         QmlHarness harness;
         QObject *root = harness.load(view(u"OverlayView"_s),
                                      {{u"controller"_s, QVariant::fromValue(&rig.overlay)}, {u"opaque"_s, false}});
@@ -150,7 +150,7 @@ private Q_SLOTS:
     void bubbleShowsTheAnswer()
     {
         QFETCH(bool, withQuote);
-        Rig rig;
+        LookViewsRig rig;
         QmlHarness harness;
         QObject *root = harness.load(view(u"AnswerBubble"_s),
                                      {{u"controller"_s, QVariant::fromValue(&rig.overlay)}, {u"opaque"_s, true}});
@@ -184,7 +184,7 @@ private Q_SLOTS:
     void bubbleStaysDarkWhileTheHomeWindowIsLight()
     {
         QFETCH(bool, opaque);
-        Rig rig;
+        LookViewsRig rig;
         QQuickWindow home;
         Appearance::setDark(home, false);
         QmlHarness harness;
@@ -254,7 +254,7 @@ private Q_SLOTS:
     // The bubble's close and deeper-meaning controls: their symbols, help texts and actions.
     void bubbleControlsCarryTheirSymbolsAndHelp()
     {
-        Rig rig;
+        LookViewsRig rig;
         int closed = 0;
         std::optional<Answer> deepened;
         QObject::connect(&rig.overlay, &OverlayController::bubbleClosed, &rig.overlay, [&] { ++closed; });
@@ -309,7 +309,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, message);
         QFETCH(bool, full);
-        Rig rig;
+        LookViewsRig rig;
         QmlHarness harness;
         QObject *root = harness.load(view(u"OverlayView"_s),
                                      {{u"controller"_s, QVariant::fromValue(&rig.overlay)}, {u"opaque"_s, true}});
@@ -341,7 +341,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, reduceMotion);
         QFETCH(double, fromScale);
-        Rig rig;
+        LookViewsRig rig;
         rig.overlay.setReduceMotion(reduceMotion);
         QmlHarness harness;
         QObject *root = harness.load(view(u"OverlayView"_s),
@@ -374,7 +374,7 @@ private Q_SLOTS:
 
     void haloDrawsItsModes()
     {
-        Rig rig;
+        LookViewsRig rig;
         CursorHalo halo(rig.clock);
         QmlHarness harness;
         QObject *root = harness.load(view(u"HaloView"_s), {{u"halo"_s, QVariant::fromValue(&halo)}});
@@ -395,7 +395,7 @@ private Q_SLOTS:
     // cross-fades over 0.25 s and the voice's level follows over 0.12 s, easing out.
     void haloMovesAtItsPace()
     {
-        Rig rig;
+        LookViewsRig rig;
         CursorHalo halo(rig.clock);
         QmlHarness harness;
         auto *root =

@@ -22,9 +22,9 @@ const ScreenInfo mainScreen{u"DP-1"_s, QRect(0, 0, 1440, 900), 1.0};
 // A second screen to the right and lower down: its own top-left corner is not the desktop's.
 const ScreenInfo sideScreen{u"HDMI-1"_s, QRect(1440, 180, 1280, 720), 1.0};
 
-struct Rig
+struct OverlayControllerRig
 {
-    Rig()
+    OverlayControllerRig()
     {
         overlay.setScreens([] { return QList<ScreenInfo>{mainScreen, sideScreen}; });
     }
@@ -116,7 +116,7 @@ private Q_SLOTS:
     // The look's road: thinking on a fixture shot, an answer with a snapped target, the bubble, dismissal.
     void drivesALookFromThinkingToDismissal()
     {
-        Rig rig;
+        OverlayControllerRig rig;
         Shot shot;
         shot.image = QImage(QSize(720, 360), QImage::Format_RGB32);
         shot.screen = sideScreen;
@@ -169,7 +169,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, between);
         QFETCH(bool, cancels);
-        Rig rig;
+        OverlayControllerRig rig;
         rig.overlay.prepare(mainScreen);
         rig.overlay.showAnswer(answerAt(QPointF(50, 50)));
         rig.overlay.dismiss(6);
@@ -192,7 +192,7 @@ private Q_SLOTS:
 
     void errorNoteIsDismissedBySixSeconds()
     {
-        Rig rig;
+        OverlayControllerRig rig;
         rig.overlay.prepare(QString());
         QCOMPARE(rig.overlay.screen()->name, mainScreen.name);
         rig.overlay.showError(u"Couldn't encode the screenshot."_s, QPointF(80, 80));
@@ -229,7 +229,7 @@ private Q_SLOTS:
     {
         QFETCH(int, how);
         QFETCH(std::optional<QString>, result);
-        Rig rig;
+        OverlayControllerRig rig;
         Shot shot;
         shot.screen = mainScreen;
         shot.cursorLocal = QPointF(1400, 200);
@@ -256,7 +256,7 @@ private Q_SLOTS:
 
     void bubbleActionsAreReported()
     {
-        Rig rig;
+        OverlayControllerRig rig;
         QStringList calls;
         std::optional<Answer> handed;
         QObject::connect(&rig.overlay, &OverlayController::bubbleClosed, &rig.overlay, [&] { calls << u"close"_s; });
@@ -291,7 +291,7 @@ private Q_SLOTS:
 
     void answerWithoutTargetHasNoGlide()
     {
-        Rig rig;
+        OverlayControllerRig rig;
         rig.overlay.prepare(mainScreen);
         rig.overlay.showAnswer(answerAt(QPointF(10, 10)));
         QVERIFY(!rig.overlay.glide());
@@ -320,7 +320,7 @@ private Q_SLOTS:
     {
         QFETCH(QPointF, target);
         QFETCH(bool, glides);
-        Rig rig;
+        OverlayControllerRig rig;
         rig.overlay.prepare(mainScreen);
         const Answer answer = answerAt(QPointF(100, 100), target);
         rig.overlay.showAnswer(answer);

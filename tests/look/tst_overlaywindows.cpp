@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The look's panels over one 1440 x 900 screen, on the fake clock.
-struct Rig
+struct OverlayWindowsRig
 {
     FakeClock clock;
     MemoryDefaults defaults;
@@ -36,7 +36,7 @@ struct Rig
     QmlHarness harness;
     OverlayWindows windows{harness.engine(), overlay, halo};
 
-    Rig()
+    OverlayWindowsRig()
     {
         overlay.setScreens([screen = screen] { return QList<ScreenInfo>{screen}; });
     }
@@ -68,7 +68,7 @@ class TestOverlayWindows : public QObject
 private Q_SLOTS:
     void uncompositedLayerLeavesTheTargetVisible()
     {
-        Rig rig;
+        OverlayWindowsRig rig;
         QVERIFY(!rig.windows.composited());
         OverlayWindows &windows = rig.windows;
         QmlHarness &harness = rig.harness;
@@ -113,7 +113,7 @@ private Q_SLOTS:
     {
         QFETCH(QPointF, target);
         QFETCH(bool, ring);
-        Rig rig;
+        OverlayWindowsRig rig;
         QVERIFY(!rig.windows.composited());
         OverlayWindows &windows = rig.windows;
         QmlHarness &harness = rig.harness;
@@ -148,7 +148,7 @@ private Q_SLOTS:
     void haloWarmsDrawingItsContentAndComesBackAsItWas()
     {
         QFETCH(bool, shownMeanwhile);
-        Rig rig;
+        OverlayWindowsRig rig;
         QQuickWindow &window = *rig.windows.halo();
         QQuickItem *root = window.contentItem()->childItems().value(0);
         QVERIFY(root);
@@ -184,7 +184,7 @@ private Q_SLOTS:
     // no panel can be placed the halo keeps its state only.
     void anotherOwnersHaloHasAPanelOfItsOwn()
     {
-        Rig rig;
+        OverlayWindowsRig rig;
         CursorHalo companion(rig.clock);
         QCursor::setPos(400, 300);
         OverlayHaloPanels panels(rig.harness.engine(), true);

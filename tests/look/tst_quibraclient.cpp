@@ -36,7 +36,7 @@ ScreenLine line(const QString &text, QRectF box)
 }
 
 // A look client on a fake server, with consent given, a signed-in account and English replies.
-struct Rig : SignedInServer
+struct QuibraClientRig : SignedInServer
 {
     QuibraResult ask(const Shot &s, const QList<ScreenLine> &lines, const QString &question,
                      const std::optional<QString> &figure, const QList<QuibraTurn> &recent, std::stop_token stop = {})
@@ -56,7 +56,7 @@ class TestQuibraClient : public QObject
 private Q_SLOTS:
     void sendsTheLookInTheServersOrder()
     {
-        Rig rig;
+        QuibraClientRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, QJsonObject{{u"speech"_s, u"Hi."_s}}));
         Shot s = shot();
         s.marked = QRectF(4, 6, 20.5, 10);
@@ -86,7 +86,7 @@ private Q_SLOTS:
 
     void leavesOutFigureAndMarkWhenAbsent()
     {
-        Rig rig;
+        QuibraClientRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, QJsonObject{{u"speech"_s, u"Hi."_s}}));
         rig.authoriser.setProvider([]() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
         QVERIFY(rig.ask(u""_s).reply);
@@ -103,7 +103,7 @@ private Q_SLOTS:
 
     void sendsOnlyTheFortyNearestLines()
     {
-        Rig rig;
+        QuibraClientRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, QJsonObject{{u"speech"_s, u"Hi."_s}}));
         // The cursor is at (10.5, 16.5) picture pixels; line i lies i pixels further right.
         QList<ScreenLine> lines;
@@ -139,7 +139,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QuibraReply, expected);
-        Rig rig;
+        QuibraClientRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::text(200, body, "application/json"));
         const QuibraResult result = rig.ask();
         QVERIFY(!result.error);
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QFETCH(FakeHttpServer::Reply, reply);
         QFETCH(int, kind);
         QFETCH(QString, description);
-        Rig rig;
+        QuibraClientRig rig;
         rig.server.on("POST", path, reply);
         const QuibraResult result = rig.ask();
         QVERIFY(!result.reply);
@@ -202,7 +202,7 @@ private Q_SLOTS:
     void redirectsAreRefused()
     {
         QFETCH(int, status);
-        Rig rig;
+        QuibraClientRig rig;
         FakeHttpServer other;
         QVERIFY(other.start());
         const FakeHttpServer::Reply lure = FakeHttpServer::Reply::json(200, QJsonObject{{u"speech"_s, u"Gotcha."_s}});
@@ -232,7 +232,7 @@ private Q_SLOTS:
     void oversizeRepliesAreServerErrors()
     {
         QFETCH(FakeHttpServer::Reply, reply);
-        Rig rig;
+        QuibraClientRig rig;
         rig.server.on("POST", path, reply);
         QuibraClient client(rig.network, rig.clock, rig.consent, rig.authoriser, rig.server.url());
         QCoro::Task<QuibraResult> task = client.ask(shot(), {}, u"q"_s, {}, {});
@@ -245,7 +245,7 @@ private Q_SLOTS:
 
     void refusedConsentSendsNothing()
     {
-        Rig rig;
+        QuibraClientRig rig;
         rig.defaults.remove(AIConsent::consentKey);
         rig.alerts.answers = {1}; // "Not now"
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, QJsonObject{{u"speech"_s, u"Hi."_s}}));
@@ -265,7 +265,7 @@ private Q_SLOTS:
 
     void unencodablePictureFailsWithEncode()
     {
-        Rig rig;
+        QuibraClientRig rig;
         Shot s = shot();
         s.image = QImage();
         const QuibraResult result = rig.ask(s, {}, u"q"_s, {}, {});
@@ -278,7 +278,7 @@ private Q_SLOTS:
 
     void unreachableNamesTheBaseAddress()
     {
-        Rig rig;
+        QuibraClientRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::dropped());
         const QuibraResult result = rig.ask();
         QVERIFY(result.error);
@@ -290,7 +290,7 @@ private Q_SLOTS:
 
     void timesOutAfterSixtySeconds()
     {
-        Rig rig;
+        QuibraClientRig rig;
         // An answer that never comes within the test, however slowly it runs.
         rig.server.on("POST", path,
                       FakeHttpServer::Reply::json(200, QJsonObject{{u"speech"_s, u"late"_s}}).delayed(600000));
@@ -308,7 +308,7 @@ private Q_SLOTS:
 
     void stopDuringTheTransferIsACancellation()
     {
-        Rig rig;
+        QuibraClientRig rig;
         rig.server.on("POST", path,
                       FakeHttpServer::Reply::json(200, QJsonObject{{u"speech"_s, u"late"_s}}).delayed(5000));
         std::stop_source stop;

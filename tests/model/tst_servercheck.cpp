@@ -62,9 +62,9 @@ public:
 };
 
 // A check of the server at base, and the model it writes.
-struct Rig
+struct ServerCheckRig
 {
-    explicit Rig(const QUrl &base)
+    explicit ServerCheckRig(const QUrl &base)
         : model(defaults, base)
         , check(network, clock, base, model)
     {}
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(server.start());
         server.on("GET", u"/api/health"_s, reply);
         server.on("GET", u"/healthy"_s, FakeHttpServer::Reply::text(200, "ok"));
-        Rig rig(server.url());
+        ServerCheckRig rig(server.url());
         QSignalSpy changed(&rig.model, &AppModel::serverOKChanged);
 
         rig.check.check();
@@ -139,7 +139,7 @@ private Q_SLOTS:
         const QUrl base(u"http://127.0.0.1:%1"_s.arg(probe.serverPort()));
         probe.close();
 
-        Rig rig(base);
+        ServerCheckRig rig(base);
         QCOMPARE(rig.checked(), std::optional(false));
     }
 
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         RawServer server(answer);
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        Rig rig(server.url());
+        ServerCheckRig rig(server.url());
         QCOMPARE(rig.checked(), std::optional(false));
     }
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(server.start());
         const QByteArray twiceTheLimit(2 * HttpExchange::defaultBodyLimit, 'x');
         server.on("GET", u"/api/health"_s, FakeHttpServer::Reply::text(200, twiceTheLimit).chunked(false));
-        Rig rig(server.url());
+        ServerCheckRig rig(server.url());
         QCOMPARE(rig.checked(10000), std::optional(false));
     }
 
@@ -176,7 +176,7 @@ private Q_SLOTS:
     {
         SilentServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        Rig rig(server.url());
+        ServerCheckRig rig(server.url());
         rig.check.check();
         QTRY_VERIFY(server.asked);
         rig.clock.advance(ServerCheck::timeout - 1s);
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(server.start());
         server.enqueue("GET", u"/api/health"_s, FakeHttpServer::Reply::text(firstStatus, {}).delayed(400));
         server.enqueue("GET", u"/api/health"_s, FakeHttpServer::Reply::text(secondStatus, {}));
-        Rig rig(server.url());
+        ServerCheckRig rig(server.url());
         QList<std::optional<bool>> seen;
         connect(&rig.model, &AppModel::serverOKChanged, this, [&] { seen << rig.model.serverOK(); });
 

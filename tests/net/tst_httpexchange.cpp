@@ -20,9 +20,9 @@ namespace {
 const QString path = QStringLiteral("/api/thing");
 
 // One server of ours, one other origin that must never hear from the client, and the client's side.
-struct Rig
+struct HttpExchangeRig
 {
-    Rig()
+    HttpExchangeRig()
     {
         QVERIFY(server.start());
         QVERIFY(other.start());
@@ -83,7 +83,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, method);
         QFETCH(int, status);
         QFETCH(bool, sameOrigin);
-        Rig rig;
+        HttpExchangeRig rig;
         rig.network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
         const QUrl target((sameOrigin ? rig.server.url() : rig.other.url()).toString() + QStringLiteral("/landing"));
         rig.server.on(method, path, Reply::redirect(status, target));
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QFETCH(Reply, reply);
         QFETCH(qint64, limit);
         QFETCH(int, status);
-        Rig rig;
+        HttpExchangeRig rig;
         rig.server.on("GET", path, reply);
         const auto result = promptly(rig.send("GET", limit));
         if (!result)
@@ -178,7 +178,7 @@ private Q_SLOTS:
 
     void timeOutAndStopStayConnectionFailures()
     {
-        Rig rig;
+        HttpExchangeRig rig;
         rig.server.on("GET", path, Reply::text(200, "late").delayed(5000));
         auto timedOut = rig.send("GET");
         QTRY_COMPARE(rig.server.count(path), 1);

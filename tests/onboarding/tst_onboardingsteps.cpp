@@ -40,7 +40,7 @@ private:
     AppModel &m_model;
 };
 
-struct Rig
+struct OnboardingStepsRig
 {
     MemoryDefaults defaults;
     FakeClock clock;
@@ -61,7 +61,7 @@ struct Rig
     std::unique_ptr<OnboardingParts> parts;
     QList<SoundEffect> sounds;
 
-    explicit Rig(std::optional<qint64> step = std::nullopt)
+    explicit OnboardingStepsRig(std::optional<qint64> step = std::nullopt)
     {
         if (step)
             defaults.setInteger(u"onboardingStepV2"_s, *step);
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(bool, sendEnabled);
         QFETCH(bool, verifyEnabled);
-        Rig rig(1);
+        OnboardingStepsRig rig(1);
         rig.parts->appear();
         rig.account().setEmail(email);
         rig.account().setCode(code);
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QFETCH(AccountStepModel::Body, body);
         QFETCH(QString, title);
         QFETCH(QString, line);
-        Rig rig(1);
+        OnboardingStepsRig rig(1);
         rig.model.setAccountConfigured(configured);
         rig.model.setSignedIn(signedIn);
         rig.model.setAccountEmail(email);
@@ -163,7 +163,7 @@ private Q_SLOTS:
     // code is sent as typed.
     void accountByEmail()
     {
-        Rig rig(1);
+        OnboardingStepsRig rig(1);
         rig.model.setAccountConfigured(true);
         rig.parts->appear();
         AccountStepModel &step = rig.account();
@@ -192,7 +192,7 @@ private Q_SLOTS:
     // Leaving the step and coming back empties it, and an answer for the earlier showing no longer writes into it.
     void accountShowingStartsAfresh()
     {
-        Rig rig(1);
+        OnboardingStepsRig rig(1);
         rig.model.setAccountConfigured(true);
         rig.parts->appear();
         rig.account().setEmail(u"me@example.org"_s);
@@ -225,7 +225,7 @@ private Q_SLOTS:
         QFETCH(bool, screen);
         QFETCH(bool, allSet);
         QFETCH(QString, nextLabel);
-        Rig rig(2);
+        OnboardingStepsRig rig(2);
         rig.defaults.setBoolean(u"aiSharingConsentV2"_s, sharing);
         rig.grant(microphone, screen);
         rig.parts->appear();
@@ -244,7 +244,7 @@ private Q_SLOTS:
     // turning sharing off stores it and takes "All set" back.
     void allowEverythingAdvances()
     {
-        Rig rig(2);
+        OnboardingStepsRig rig(2);
         rig.grant(true, true);
         rig.parts->appear();
         rig.allow().allowSharing();
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QFETCH(bool, screen);
         QFETCH(bool, asks);
         QFETCH(int, guides);
-        Rig rig(2);
+        OnboardingStepsRig rig(2);
         rig.grant(microphone, screen);
         rig.actions.grantsMicrophone = microphone;
         rig.parts->appear();
@@ -312,7 +312,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(bool, buttonShown);
         QFETCH(bool, note);
-        Rig rig(2);
+        OnboardingStepsRig rig(2);
         rig.desktopHasMicrophone = desktopHasPanel;
         rig.actions.grantsMicrophone = grants;
         rig.parts->appear();
@@ -345,7 +345,7 @@ private Q_SLOTS:
         QFETCH(std::optional<bool>, sharing);
         QFETCH(bool, signedIn);
         QFETCH(ReadyStepModel::Offer, offer);
-        Rig rig(3);
+        OnboardingStepsRig rig(3);
         if (sharing)
             rig.defaults.setBoolean(u"aiSharingConsentV2"_s, *sharing);
         rig.model.setSignedIn(signedIn);
@@ -354,7 +354,7 @@ private Q_SLOTS:
 
     void readyFigures()
     {
-        Rig rig(3);
+        OnboardingStepsRig rig(3);
         const QVariantList figures = rig.ready().figures();
         QVERIFY(!figures.isEmpty());
         QStringList ids;

@@ -23,9 +23,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Rig
+struct OnboardingViewsRig
 {
-    explicit Rig(Defaults &defaults)
+    explicit OnboardingViewsRig(Defaults &defaults)
         : model(defaults, QUrl(u"http://127.0.0.1:9"_s))
         , parts({model, defaults, clock, desktop, [] {}})
     {
@@ -80,7 +80,7 @@ private Q_SLOTS:
         ViewSetting setting(textSize, language);
         setting.defaults.setInteger(u"onboardingStepV2"_s, step);
         setting.defaults.setBoolean(u"aiSharingConsentV2"_s, signedIn);
-        Rig rig(setting.defaults);
+        OnboardingViewsRig rig(setting.defaults);
         rig.model.setAccountConfigured(true);
         rig.model.setSignedIn(signedIn);
         rig.model.setAccountEmail(signedIn ? std::optional(u"me@example.org"_s) : std::nullopt);
@@ -108,7 +108,7 @@ private Q_SLOTS:
     void walkThrough()
     {
         ViewSetting setting(u"standard"_s, u"en"_s);
-        Rig rig(setting.defaults);
+        OnboardingViewsRig rig(setting.defaults);
         QmlHarness harness;
         QObject *root = harness.loadPage(rig.views.onboardingSource(), rig.views.onboardingProperties(), {900, 760});
         QVERIFY2(root, qPrintable(harness.warningText()));
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QFETCH(Qt::Key, key);
         ViewSetting setting(u"standard"_s, u"en"_s);
         setting.defaults.setInteger(u"onboardingStepV2"_s, 1);
-        Rig rig(setting.defaults);
+        OnboardingViewsRig rig(setting.defaults);
         rig.model.setAccountConfigured(true);
         QmlHarness harness;
         QObject *root = harness.loadPage(rig.views.onboardingSource(), rig.views.onboardingProperties(), {900, 760});

@@ -15,9 +15,9 @@ namespace {
 
 const QDateTime start(QDate(2026, 3, 2), QTime(10, 0));
 
-struct Rig
+struct CalendarSchedulerRig
 {
-    Rig()
+    CalendarSchedulerRig()
     {
         backend.calendars = {{u"work"_s, u"Work"_s, u"Office"_s}, {u"home"_s, u"Home"_s, u"Personal"_s}};
         backend.defaultId = u"home"_s;
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(int, asked);
         QFETCH(bool, written);
-        Rig rig;
+        CalendarSchedulerRig rig;
         if (stored)
             rig.defaults.setBoolean(CalendarPermission::key, *stored);
         rig.backend.available = service;
@@ -102,7 +102,7 @@ private Q_SLOTS:
 
     void writesTheEventWithItsReminder()
     {
-        Rig rig;
+        CalendarSchedulerRig rig;
         rig.defaults.setBoolean(CalendarPermission::key, true);
         QCOMPARE(rig.schedule(120), std::nullopt);
         QCOMPARE(rig.backend.saved.size(), 1);
@@ -127,7 +127,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, chosen);
         QFETCH(QString, used);
-        Rig rig;
+        CalendarSchedulerRig rig;
         rig.defaults.setBoolean(CalendarPermission::key, true);
         if (!chosen.isNull())
             rig.defaults.setText(CalendarScheduler::calendarKey, chosen);
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
     void reportsAFailedSave()
     {
-        Rig rig;
+        CalendarSchedulerRig rig;
         rig.defaults.setBoolean(CalendarPermission::key, true);
         rig.backend.failures.insert(0, u"the calendar is read-only"_s);
         QCOMPARE(rig.schedule(), std::optional<QString>(u"Couldn't add it to Calendar: the calendar is read-only"_s));
@@ -149,7 +149,7 @@ private Q_SLOTS:
 
     void listsTheWritableCalendarsInOrder()
     {
-        Rig rig;
+        CalendarSchedulerRig rig;
         rig.backend.calendars = {{u"1"_s, u"Tasks"_s, u"Work"_s},
                                  {u"2"_s, u"Home"_s, u"Personal"_s},
                                  {u"3"_s, u"Birthdays"_s, u"Work"_s},

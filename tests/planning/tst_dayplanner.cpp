@@ -46,9 +46,9 @@ QStringList spans(const QList<DayPlanner::Block> &blocks)
     return texts;
 }
 
-struct Rig
+struct DayPlannerRig
 {
-    Rig()
+    DayPlannerRig()
     {
         backend.calendars = {{u"home"_s, u"Home"_s, u"Personal"_s}};
         backend.defaultId = u"home"_s;
@@ -133,7 +133,7 @@ private Q_SLOTS:
 
     void readsTheCalendarOnlyWithAccess()
     {
-        Rig rig;
+        DayPlannerRig rig;
         rig.backend.existing = {meeting(at(9, 30), at(10, 0))};
         const QList<Item> items{{u"a"_s, u"n"_s, 45}};
         const QList<DayPlanner::Block> blocks = QCoro::waitFor(rig.planner.plan(items, 21));
@@ -161,7 +161,7 @@ private Q_SLOTS:
 
     void addStopsAtTheFirstFailure()
     {
-        Rig rig;
+        DayPlannerRig rig;
         const QList<DayPlanner::Block> blocks =
             DayPlanner::place({{u"a"_s, {}, 15}, {u"b"_s, {}, 15}, {u"c"_s, {}, 15}}, at(9, 5), 21, {});
         rig.backend.failures.insert(1, u"disk full"_s);

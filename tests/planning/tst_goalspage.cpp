@@ -39,9 +39,9 @@ namespace {
 const QString path = u"/api/vellmora/plan"_s;
 
 // The goals page's model on a fake server, over a day store in memory; Friday 14 March 2025 at noon.
-struct Rig : SignedInServer
+struct GoalsPageRig : SignedInServer
 {
-    Rig() { clock.setNow(DayFixture::localTime(2025, 3, 14)); }
+    GoalsPageRig() { clock.setNow(DayFixture::localTime(2025, 3, 14)); }
 
     TempHome home;
     EssenceLedger essence{defaults, clock};
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QFETCH(int, doneRun);
         QFETCH(int, current);
         QFETCH(QString, flag);
-        Rig rig;
+        GoalsPageRig rig;
         rig.goal(u"Run"_s, 0, steps);
         const QVariantMap card = rig.card(0);
         QCOMPARE(card.value(u"doneRun"_s).toInt(), doneRun);
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(bool, hasGoals);
         QFETCH(bool, canAdd);
-        Rig rig;
+        GoalsPageRig rig;
         for (int n = 0; n < count; ++n)
             rig.goal(u"Goal %1"_s.arg(n));
         QCOMPARE(rig.page.hasGoals(), hasGoals);
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QFETCH(QList<QStringList>, steps);
         QFETCH(QString, percent);
         QFETCH(QString, stepCount);
-        Rig rig;
+        GoalsPageRig rig;
         for (qsizetype n = 0; n < progress.size(); ++n)
             rig.goal(u"Goal"_s, progress.at(n),
                      steps.at(n).isEmpty() ? std::nullopt : std::optional<QStringList>(steps.at(n)));
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QFETCH(double, progress);
         QFETCH(std::optional<QStringList>, steps);
         QFETCH(QStringList, facts);
-        Rig rig;
+        GoalsPageRig rig;
         const QString id = rig.goal(u"Run a half marathon"_s, progress, steps, why, today);
         rig.page.talk(id);
         QCOMPARE(rig.talks, (QList<QStringList>{QStringList{u"Goals"_s, u"Help me with this goal. "_s} + facts}));
@@ -292,7 +292,7 @@ private Q_SLOTS:
         QFETCH(std::optional<QStringList>, before);
         QFETCH(std::optional<QStringList>, after);
         QFETCH(bool, failed);
-        Rig rig;
+        GoalsPageRig rig;
         rig.server.on("POST", path, reply);
         const QString id = rig.goal(u"Run"_s, 0.5, before, u"Health"_s);
         rig.page.breakDown(id);
@@ -319,7 +319,7 @@ private Q_SLOTS:
     // state was dropped and still reaches the store.
     void replyOutlivesTheCard()
     {
-        Rig rig;
+        GoalsPageRig rig;
         rig.server.on("POST", path,
                       FakeHttpServer::Reply::json(200, QJsonObject{{u"steps"_s, QJsonArray{u"a"_s}}}).delayed(200));
         const QString gone = rig.goal(u"Gone"_s);
@@ -336,7 +336,7 @@ private Q_SLOTS:
     // "Today" fills the first blank slot of today's three things, and says when they are full.
     void stepIntoToday()
     {
-        Rig rig;
+        GoalsPageRig rig;
         const QString id = rig.goal(u"Run"_s, 0, QStringList{u"Run 3 km"_s});
         rig.today.setTask(0, u"Mail"_s);
         rig.today.setTask(1, u"Call"_s);
@@ -364,7 +364,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(bool, shown);
-        Rig rig;
+        GoalsPageRig rig;
         rig.goal(u"Run"_s);
         TodayStore::Goal goal = rig.today.goals().first();
         goal.image = name;
@@ -409,7 +409,7 @@ private Q_SLOTS:
 
     void choosingAPicture()
     {
-        Rig rig;
+        GoalsPageRig rig;
         const QString id = rig.goal(u"Run"_s);
         const QString chosen = rig.home.paths().home() + u"/chosen.PNG"_s;
         QImage(4, 4, QImage::Format_RGB32).save(chosen, "PNG");
@@ -445,7 +445,7 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
         ViewSetting setting(textSize, language);
-        Rig rig;
+        GoalsPageRig rig;
         if (count == 3) {
             rig.goal(u"Run a half marathon"_s, 0.4,
                      QStringList{u"+Buy shoes"_s, u"+Run 5 km"_s, u"Run 10 km"_s, u"Run 15 km"_s},

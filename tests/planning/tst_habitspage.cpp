@@ -35,9 +35,10 @@ QString idOf(int n)
 }
 
 // The habits page's model over a habit store in memory; Friday 14 March 2025 (weekday 6), 09:00, unless told.
-struct Rig
+struct HabitsPageRig
 {
-    explicit Rig(Defaults &defaults, const QDateTime &now = QDateTime(QDate(2025, 3, 14), QTime(9, 0), Qt::LocalTime))
+    explicit HabitsPageRig(Defaults &defaults,
+                           const QDateTime &now = QDateTime(QDate(2025, 3, 14), QTime(9, 0), Qt::LocalTime))
         : defaults(defaults)
         , clock(now)
     {}
@@ -137,7 +138,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QList<bool>, lit);
         MemoryDefaults defaults;
-        Rig rig(defaults, QDateTime(QDate(2025, 3, 14), time, Qt::LocalTime));
+        HabitsPageRig rig(defaults, QDateTime(QDate(2025, 3, 14), time, Qt::LocalTime));
         rig.add(1, u"Anything"_s, HabitPart::anytime);
         rig.add(2, u"Read"_s, HabitPart::evening);
         rig.add(3, u"Water"_s, HabitPart::morning);
@@ -156,7 +157,7 @@ private Q_SLOTS:
     void emptyPage()
     {
         MemoryDefaults defaults;
-        Rig rig(defaults);
+        HabitsPageRig rig(defaults);
         QCOMPARE(rig.page.tally(), u"0 of 0 done"_s);
         QVERIFY(!rig.page.hasHabits());
         QVERIFY(rig.page.sections().isEmpty());
@@ -166,7 +167,7 @@ private Q_SLOTS:
     void rowsFollowTheStore()
     {
         MemoryDefaults defaults;
-        Rig rig(defaults);
+        HabitsPageRig rig(defaults);
         const Habit lift = rig.add(1, u"Lift"_s, HabitPart::anytime, 4, {2, 4, 6});
         rig.add(2, u"Swim"_s, HabitPart::anytime, 1, {1});
         rig.meet(lift, {2, 4});
@@ -226,14 +227,14 @@ private Q_SLOTS:
                          QJsonDocument(QJsonArray{Habit{idOf(1), u"Walk"_s, u"figure.walk"_s, 2}.toJson()}).toJson());
         defaults.setData(u"habitLogV1"_s,
                          QJsonDocument(QJsonObject{{u"2025-03-14"_s, QJsonObject{{idOf(1), count}}}}).toJson());
-        Rig rig(defaults);
+        HabitsPageRig rig(defaults);
         QCOMPARE(rig.row(0, 0).value(u"progress"_s).toDouble(), progress);
     }
 
     void talkItThrough()
     {
         MemoryDefaults defaults;
-        Rig rig(defaults);
+        HabitsPageRig rig(defaults);
         rig.add(1, u"Swim"_s, HabitPart::anytime, 1, {1});
         rig.page.talk();
         rig.add(2, u"Journal"_s, HabitPart::evening);
@@ -263,7 +264,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, canAdd);
         MemoryDefaults defaults;
-        Rig rig(defaults);
+        HabitsPageRig rig(defaults);
         AddHabitsSheetModel &sheet = *rig.page.adding();
         for (const QString &tile : picked)
             sheet.toggle(tile);
@@ -274,7 +275,7 @@ private Q_SLOTS:
     void addingHabits()
     {
         MemoryDefaults defaults;
-        Rig rig(defaults);
+        HabitsPageRig rig(defaults);
         rig.add(1, u"Hydrate + electrolytes"_s, HabitPart::morning);
         AddHabitsSheetModel &sheet = *rig.page.adding();
         sheet.reset();
@@ -305,7 +306,7 @@ private Q_SLOTS:
     void editingAHabit()
     {
         MemoryDefaults defaults;
-        Rig rig(defaults);
+        HabitsPageRig rig(defaults);
         const Habit walk = rig.add(1, u"Walk"_s, HabitPart::anytime, 1, {2, 4});
         HabitEditorModel &editor = *rig.page.editor();
         QVERIFY(!rig.page.edit(idOf(7)));
@@ -348,7 +349,7 @@ private Q_SLOTS:
     void deletingFromTheRowMenu()
     {
         ViewSetting setting(u"standard"_s, u"en"_s);
-        Rig rig(setting.defaults);
+        HabitsPageRig rig(setting.defaults);
         rig.add(1, u"Water"_s, HabitPart::morning);
         rig.add(2, u"Read"_s, HabitPart::evening);
         PageViews views;
@@ -399,7 +400,7 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
         ViewSetting setting(textSize, language);
-        Rig rig(setting.defaults, QDateTime(QDate(2025, 3, 14), time, Qt::LocalTime));
+        HabitsPageRig rig(setting.defaults, QDateTime(QDate(2025, 3, 14), time, Qt::LocalTime));
         if (state != u"empty"_s) {
             const Habit water = rig.add(1, u"Hydrate + electrolytes"_s, HabitPart::morning);
             rig.add(2, u"Walk 8–12k steps"_s, HabitPart::afternoon, 3);

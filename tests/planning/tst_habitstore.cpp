@@ -49,7 +49,7 @@ QString idOf(int n)
 const QJsonArray everyDay{1, 2, 3, 4, 5, 6, 7};
 
 // The habit store over settings in memory, with the day store and ledger its taps reward.
-struct Rig
+struct HabitStoreRig
 {
     TempHome home;
     MemoryDefaults defaults;
@@ -100,7 +100,7 @@ private Q_SLOTS:
     {
         QFETCH(QJsonObject, counts);
         QFETCH(int, done);
-        Rig rig;
+        HabitStoreRig rig;
         MemoryDefaults &defaults = rig.defaults;
         FakeClock &clock = rig.clock;
         const QJsonArray habits{habit(reading, 2, {6}), habit(walking, 1, {2, 3}), habit(resting, 0, {1, 6, 7})};
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QFETCH(QJsonArray, habits);
         QFETCH(QJsonObject, log);
         QFETCH(QStringList, expected);
-        Rig rig;
+        HabitStoreRig rig;
         MemoryDefaults &defaults = rig.defaults;
         FakeClock &clock = rig.clock;
         defaults.setData(QStringLiteral("habitsV1"), QJsonDocument(habits).toJson());
@@ -172,7 +172,7 @@ private Q_SLOTS:
     // Across the change to summer time (30 March 2025 in this zone) the run counts calendar days.
     void streakAcrossClockChange()
     {
-        Rig rig;
+        HabitStoreRig rig;
         MemoryDefaults &defaults = rig.defaults;
         FakeClock &clock = rig.clock;
         QJsonObject log;
@@ -193,7 +193,7 @@ private Q_SLOTS:
 
     void unreadableHabitsStartEmpty()
     {
-        Rig rig;
+        HabitStoreRig rig;
         MemoryDefaults &defaults = rig.defaults;
         FakeClock &clock = rig.clock;
         QJsonObject badPart = habit(reading, 1, {1});
@@ -224,7 +224,7 @@ private Q_SLOTS:
         QFETCH(QJsonArray, days);
         QFETCH(QList<qint64>, counts);
         QFETCH(QList<int>, practices);
-        Rig rig;
+        HabitStoreRig rig;
         QJsonObject read = named(1, u"Read"_s, target, days);
         rig.store({read});
         auto store = rig.open();
@@ -285,7 +285,7 @@ private Q_SLOTS:
         QFETCH(qint64, streak);
         QFETCH(qint64, best);
         QFETCH(qint64, target);
-        Rig rig;
+        HabitStoreRig rig;
         rig.store({named(1, u"Walk"_s, target, days)}, log);
         auto store = rig.open();
         const Habit habit = store->habits().first();
@@ -296,7 +296,7 @@ private Q_SLOTS:
     // A write keeps the log day exactly 366 days back and drops the one before it.
     void writingPrunesTheLog()
     {
-        Rig rig;
+        HabitStoreRig rig;
         rig.store({named(1, u"Walk"_s, 1, everyDay)}, metDaysBack(idOf(1), {366, 367, 3}));
         auto store = rig.open();
         QCOMPARE(store->log().size(), 3);
@@ -308,7 +308,7 @@ private Q_SLOTS:
 
     void addingEditingAndRemoving()
     {
-        Rig rig;
+        HabitStoreRig rig;
         rig.store({named(1, u"Walk"_s, 1, everyDay)}, metDaysBack(idOf(1), {0}));
         auto store = rig.open();
         Habit walk = store->habits().first();

@@ -18,7 +18,7 @@ namespace {
 const QString path = u"/api/vellmora/plan"_s;
 
 // A plan client on a fake server, with consent given and a signed-in account.
-struct Rig : SignedInServer
+struct PlanClientRig : SignedInServer
 {
     PlanResult post(const QJsonObject &body, const QUrl &base) { return QCoro::waitFor(client.post(body, base)); }
     PlanResult post(const QJsonObject &body = PlanMessages::stepsBody(u"g"_s, u"w"_s, u"t"_s))
@@ -51,7 +51,7 @@ class TestPlanClient : public QObject
 private Q_SLOTS:
     void sendsTheBodyToTheEndpoint()
     {
-        Rig rig;
+        PlanClientRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, QJsonObject{{u"action"_s, u"Walk"_s}}));
         const PlanResult result = rig.post(PlanMessages::nowBody(day()));
         QVERIFY(!result.failure);
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QFETCH(FakeHttpServer::Reply, reply);
         QFETCH(bool, succeeds);
         QFETCH(QString, text);
-        Rig rig;
+        PlanClientRig rig;
         rig.server.on("POST", path, reply);
         const PlanResult result = rig.post();
         QCOMPARE(result.reply.has_value(), succeeds);
@@ -124,7 +124,7 @@ private Q_SLOTS:
     // The text names the base exactly as given, trailing slash included.
     void namesTheBaseWhenUnreachable()
     {
-        Rig rig;
+        PlanClientRig rig;
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const QUrl base(u"http://127.0.0.1:"_s + QString::number(closed.serverPort()) + u"/"_s);
@@ -138,7 +138,7 @@ private Q_SLOTS:
 
     void sendsNothingWithoutConsent()
     {
-        Rig rig;
+        PlanClientRig rig;
         rig.defaults.setBoolean(AIConsent::consentKey, false);
         rig.defaults.setBoolean(AIConsent::askedKey, true);
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, QJsonObject()));
@@ -196,7 +196,7 @@ private Q_SLOTS:
     {
         QFETCH(QJsonObject, body);
         QFETCH(QByteArray, wire);
-        Rig rig;
+        PlanClientRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, QJsonObject()));
         QVERIFY(rig.post(body).reply);
         QCOMPARE(rig.server.requestsTo(path).first().body, wire);

@@ -31,9 +31,9 @@ const QJsonObject answer{
     {u"wins"_s, u"You showed up."_s}, {u"adjust"_s, u"Sleep earlier."_s}, {u"focus"_s, u"Ship it."_s}};
 
 // The reviews page's model on a fake server, over a day store and ledger in memory; Friday 14 March 2025 at noon.
-struct Rig : SignedInServer
+struct ReviewsPageRig : SignedInServer
 {
-    explicit Rig(const QDateTime &now = DayFixture::localTime(2025, 3, 14)) { clock.setNow(now); }
+    explicit ReviewsPageRig(const QDateTime &now = DayFixture::localTime(2025, 3, 14)) { clock.setNow(now); }
 
     // Opens the stores and the page over what the settings hold now.
     ReviewsPageModel &open()
@@ -69,7 +69,7 @@ class TestReviewsPage : public QObject
 private Q_SLOTS:
     void freshPageShowsTheWeek()
     {
-        Rig rig;
+        ReviewsPageRig rig;
         ReviewsPageModel &page = rig.open();
         page.setPeriod(int(Period::Year));
         page.shown();
@@ -83,7 +83,7 @@ private Q_SLOTS:
     // A reply is stored under the period's key and earns once; a second one replaces it and earns nothing.
     void reviewIsStoredAndCreditedOnce()
     {
-        Rig rig;
+        ReviewsPageRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, answer));
         ReviewsPageModel &page = rig.open();
         rig.run();
@@ -122,7 +122,7 @@ private Q_SLOTS:
     void failureKeepsTheReview()
     {
         QFETCH(FakeHttpServer::Reply, reply);
-        Rig rig;
+        ReviewsPageRig rig;
         ReviewsPageModel &page = rig.open();
         const TodayStore::WeekReview kept{u"Earlier"_s, u"a"_s, u"f"_s, rig.clock.now()};
         rig.today->setReview(u"2025-W11"_s, kept);
@@ -148,7 +148,7 @@ private Q_SLOTS:
     {
         QFETCH(QDate, day);
         QFETCH(QString, key);
-        Rig rig(QDateTime(day, QTime(8, 0), Qt::LocalTime));
+        ReviewsPageRig rig(QDateTime(day, QTime(8, 0), Qt::LocalTime));
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, answer));
         rig.open();
         rig.run();
@@ -159,7 +159,7 @@ private Q_SLOTS:
     // The counts are those of the material as sent: at most 40 wins and appreciations, the full sum of redirects.
     void countsAreOfTheMaterialSent()
     {
-        Rig rig;
+        ReviewsPageRig rig;
         QJsonObject days;
         for (int back = 0; back < 7; ++back) {
             TodayDay day;
@@ -188,7 +188,7 @@ private Q_SLOTS:
     // the new card shows no busy state for it.
     void replyOutlivesTheCard()
     {
-        Rig rig;
+        ReviewsPageRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, answer).delayed(300));
         ReviewsPageModel &page = rig.open();
         page.run();
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
         ViewSetting setting(textSize, language);
-        Rig rig;
+        ReviewsPageRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, answer));
         ReviewsPageModel &page = rig.open();
         PageViews views;

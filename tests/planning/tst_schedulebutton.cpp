@@ -45,9 +45,9 @@ Q_SIGNALS:
 // 10:17 on a Monday in Berlin: the buttons start at 10:30.
 const QDateTime morning(QDate(2026, 3, 2), QTime(10, 17, 42));
 
-struct Rig
+struct ScheduleButtonRig
 {
-    explicit Rig(const QString &localeName = u"en_US"_s)
+    explicit ScheduleButtonRig(const QString &localeName = u"en_US"_s)
         : scheduling({scheduler, clock, localeName})
     {
         backend.calendars = {{u"home"_s, u"Home"_s, u"Personal"_s}};
@@ -89,7 +89,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, title);
         QFETCH(bool, enabled);
-        Rig rig;
+        ScheduleButtonRig rig;
         rig.button.setTitle(title);
         QCOMPARE(rig.button.enabled(), enabled);
         rig.button.add();
@@ -99,7 +99,7 @@ private Q_SLOTS:
     // The five durations in order, 30 minutes at first; another length is not taken.
     void offersFiveDurations()
     {
-        Rig rig;
+        ScheduleButtonRig rig;
         QStringList labels;
         QList<int> minutes;
         for (const QVariant &entry : rig.scheduling.durations()) {
@@ -119,7 +119,7 @@ private Q_SLOTS:
     // The start is the next half hour when the button first has its clock, and is not taken again while it stays.
     void startsOnceOnTheNextHalfHour()
     {
-        Rig rig;
+        ScheduleButtonRig rig;
         const QDateTime expected(QDate(2026, 3, 2), QTime(10, 30));
         QCOMPARE(rig.button.when()->value(), expected);
         rig.clock.setNow(morning.addSecs(3 * 3600));
@@ -130,7 +130,7 @@ private Q_SLOTS:
     // An add runs once at a time and ends in the gold text; opening again clears it and keeps the choice.
     void addsTheEvent()
     {
-        Rig rig;
+        ScheduleButtonRig rig;
         rig.backend.gated = true;
         rig.button.setNotes(u"the opening"_s);
         rig.button.pickMinutes(120);
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QFETCH(bool, allowed);
         QFETCH(QString, failure);
         QFETCH(QString, text);
-        Rig rig;
+        ScheduleButtonRig rig;
         rig.defaults.setBoolean(CalendarPermission::key, allowed);
         if (!failure.isNull())
             rig.backend.failures.insert(0, failure);
@@ -195,7 +195,7 @@ private Q_SLOTS:
     // A button that goes while its add runs is not touched when the calendar answers.
     void outlivedByItsAdd()
     {
-        Rig rig;
+        ScheduleButtonRig rig;
         rig.backend.gated = true;
         auto button = std::make_unique<ScheduleButtonModel>();
         button->setScheduling(&rig.scheduling);
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
         const ViewSetting setting(textSize, language);
-        Rig rig(language == u"de"_s ? u"de_DE"_s : u"en_US"_s);
+        ScheduleButtonRig rig(language == u"de"_s ? u"de_DE"_s : u"en_US"_s);
         if (outcome == u"failed"_s)
             rig.backend.failures.insert(0, u"The calendar is read-only."_s);
 

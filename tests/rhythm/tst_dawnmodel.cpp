@@ -23,9 +23,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A Thursday morning with the dawn panel on screen and its model.
-struct Rig : RhythmRig
+struct DawnModelRig : RhythmRig
 {
-    Rig()
+    DawnModelRig()
         : RhythmRig(QDateTime(QDate(2026, 1, 15), QTime(8, 0), Qt::LocalTime))
     {}
     DawnModel &open(const QStringList &values = {})
@@ -76,7 +76,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, ready);
         QFETCH(QString, hint);
-        Rig rig;
+        DawnModelRig rig;
         DawnModel &model = rig.open();
         QCOMPARE(model.weekday(), u"THURSDAY"_s);
         model.setText(text);
@@ -90,7 +90,7 @@ private Q_SLOTS:
     // The field takes an intention's length at most, and says so when it cuts a paste.
     void theFieldTakesAnIntentionAtMost()
     {
-        Rig rig;
+        DawnModelRig rig;
         DawnModel &model = rig.open();
         const QString pasted(Text::intentionLimit + 20, u'x');
         QSignalSpy changed(&model, &DawnModel::changed);
@@ -104,7 +104,7 @@ private Q_SLOTS:
 
     void theHintFollowsTheEveningTime()
     {
-        Rig rig;
+        DawnModelRig rig;
         DawnModel &model = rig.open();
         model.setText(u"Ship it"_s);
         QSignalSpy changed(&model, &DawnModel::changed);
@@ -115,7 +115,7 @@ private Q_SLOTS:
 
     void aMorningEntryPrefillsTheField()
     {
-        Rig rig;
+        DawnModelRig rig;
         rig.today.setJournal(false, u"  Call the bank  "_s);
         DawnModel &model = rig.open();
         QCOMPARE(model.text(), u"  Call the bank  "_s);
@@ -125,7 +125,7 @@ private Q_SLOTS:
 
     void serveOptions()
     {
-        Rig rig;
+        DawnModelRig rig;
         rig.today.addGoal(u"Run a 10k"_s, QString(), QString());
         DawnModel &model = rig.open({u"Honesty"_s, u"Care"_s, u"Courage"_s, u"Patience"_s});
         QCOMPARE(model.serveOptions(), (QStringList{u"Honesty"_s, u"Care"_s, u"Courage"_s, u"Run a 10k"_s}));
@@ -145,7 +145,7 @@ private Q_SLOTS:
 
     void noOptionsWithoutValuesOrGoals()
     {
-        Rig rig;
+        DawnModelRig rig;
         QVERIFY(rig.open().serveOptions().isEmpty());
     }
 
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QFETCH(QString, body);
         QFETCH(DawnModel::Tint, tint);
-        Rig rig;
+        DawnModelRig rig;
         rig.yesterday(intention, outcome < 0 ? std::nullopt : std::optional(TodayStore::Outcome(outcome)), why);
         DawnModel &model = rig.open();
         QCOMPARE(model.showsYesterday(), shown);
@@ -192,7 +192,7 @@ private Q_SLOTS:
 
     void noRecordYesterday()
     {
-        Rig rig;
+        DawnModelRig rig;
         QVERIFY(!rig.open().showsYesterday());
     }
 
@@ -205,7 +205,7 @@ private Q_SLOTS:
     void leaving()
     {
         QFETCH(bool, notToday);
-        Rig rig;
+        DawnModelRig rig;
         DawnModel &model = rig.open();
         model.setText(u"Typed but not set"_s);
         if (notToday)

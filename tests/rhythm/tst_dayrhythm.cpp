@@ -34,9 +34,9 @@ QDateTime winter(int hour, int minute, int second = 0)
 }
 
 // The rhythm over a day store in memory, a fake clock, a wake source on demand and a switchable call.
-struct Rig : DayStoreRig
+struct DayRhythmRig : DayStoreRig
 {
-    explicit Rig(const QDateTime &start)
+    explicit DayRhythmRig(const QDateTime &start)
         : DayStoreRig(start)
     {}
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QFETCH(int, snoozedMinutesAgo);
         QFETCH(DayRhythm::Panel, expected);
 
-        Rig rig(at);
+        DayRhythmRig rig(at);
         rig.defaults.setInteger(u"eveningMinutes"_s, eveningMinutes);
         if (!switchedOff.isEmpty())
             rig.defaults.setBoolean(switchedOff, false);
@@ -183,7 +183,7 @@ private Q_SLOTS:
 
     void theTimerFindsTheEveningWithinOneInterval()
     {
-        Rig rig(winter(21, 57, 30));
+        DayRhythmRig rig(winter(21, 57, 30));
         rig.today.setIntention(u"Finish the draft"_s, std::nullopt);
         DayRhythm &rhythm = rig.started();
         rig.clock.advance(3s);
@@ -197,7 +197,7 @@ private Q_SLOTS:
 
     void wakingChecksAtOnce()
     {
-        Rig rig(winter(21, 59, 30));
+        DayRhythmRig rig(winter(21, 59, 30));
         rig.today.setIntention(u"Finish the draft"_s, std::nullopt);
         DayRhythm &rhythm = rig.started();
         rig.clock.advance(3s);
@@ -237,7 +237,7 @@ private Q_SLOTS:
         QFETCH(bool, onboarded);
         QFETCH(DayRhythm::Panel, expected);
 
-        Rig rig(at);
+        DayRhythmRig rig(at);
         rig.onboarded = onboarded;
         if (intention)
             rig.today.setIntention(u"Finish the draft"_s, std::nullopt);
@@ -259,7 +259,7 @@ private Q_SLOTS:
 
     void nothingOpensOnItsOwnDuringACall()
     {
-        Rig rig(winter(9, 0));
+        DayRhythmRig rig(winter(9, 0));
         DayRhythm &rhythm = rig.started();
         rig.callActive = true;
         rig.clock.advance(3s);
@@ -288,7 +288,7 @@ private Q_SLOTS:
         QFETCH(QDateTime, at);
         QFETCH(int, snoozeMinutes);
         QFETCH(QDateTime, next);
-        Rig rig(at);
+        DayRhythmRig rig(at);
         rig.today.setIntention(u"Finish the draft"_s, std::nullopt);
         DayRhythm &rhythm = rig.make();
         if (snoozeMinutes >= 0) {
@@ -304,7 +304,7 @@ private Q_SLOTS:
     {
         // From just after midnight the dawn opens at 4 and the user leaves it be; the evening and the next midnight
         // come and go. A check each minute would fire 1,440 times.
-        Rig rig(winter(0, 30));
+        DayRhythmRig rig(winter(0, 30));
         DayRhythm &rhythm = rig.started();
         rig.clock.advance(3s);
         QCOMPARE(rhythm.panel(), DayRhythm::Panel::None);
@@ -321,7 +321,7 @@ private Q_SLOTS:
     void aChangeOfTheDayDecidesAgainAtOnce()
     {
         // Past the evening without an intention nothing is due; setting one makes the evening due, with no wait.
-        Rig rig(winter(22, 30));
+        DayRhythmRig rig(winter(22, 30));
         DayRhythm &rhythm = rig.started();
         rig.clock.advance(3s);
         QCOMPARE(rhythm.panel(), DayRhythm::Panel::None);
@@ -331,7 +331,7 @@ private Q_SLOTS:
 
     void panelsNeverStack()
     {
-        Rig rig(winter(20, 0));
+        DayRhythmRig rig(winter(20, 0));
         rig.today.setIntention(u"Finish the draft"_s, std::nullopt);
         DayRhythm &rhythm = rig.make();
         QSignalSpy changed(&rhythm, &DayRhythm::panelChanged);
@@ -354,7 +354,7 @@ private Q_SLOTS:
 
     void aSkipLastsUntilMidnight()
     {
-        Rig rig(winter(9, 0));
+        DayRhythmRig rig(winter(9, 0));
         DayRhythm &rhythm = rig.started();
         rig.clock.advance(3s);
         QCOMPARE(rhythm.panel(), DayRhythm::Panel::Dawn);
@@ -369,7 +369,7 @@ private Q_SLOTS:
 
     void theEveningComesBackAfterLaterButNotAfterClosing()
     {
-        Rig rig(winter(22, 0));
+        DayRhythmRig rig(winter(22, 0));
         rig.today.setIntention(u"Finish the draft"_s, std::nullopt);
         DayRhythm &rhythm = rig.started();
         rig.clock.advance(3s);
@@ -390,7 +390,7 @@ private Q_SLOTS:
 
     void aRelaunchForgetsTheSnooze()
     {
-        Rig rig(winter(22, 0));
+        DayRhythmRig rig(winter(22, 0));
         rig.today.setIntention(u"Finish the draft"_s, std::nullopt);
         rig.started();
         rig.clock.advance(3s);
@@ -427,7 +427,7 @@ private Q_SLOTS:
         QFETCH(bool, eveningExpected);
         QFETCH(int, minutesExpected);
 
-        Rig rig(winter(9, 0));
+        DayRhythmRig rig(winter(9, 0));
         if (dawnOn.isValid())
             rig.defaults.setValue(u"dawnOn"_s, dawnOn);
         if (eveningOn.isValid())
@@ -472,7 +472,7 @@ private Q_SLOTS:
         QFETCH(QLocale, locale);
         QFETCH(QString, label);
         QLocale::setDefault(locale);
-        Rig rig(at);
+        DayRhythmRig rig(at);
         QString shown = rig.make().eveningLabel();
         // Locale data differ in the space before the day period; the words and digits must not.
         shown.replace(u' ', u'\u202f');
@@ -503,7 +503,7 @@ private Q_SLOTS:
         QFETCH(QDateTime, ends);
         QFETCH(double, total);
 
-        Rig rig(at);
+        DayRhythmRig rig(at);
         rig.today.setIntention(u"Finish the draft"_s, std::nullopt);
         if (closed)
             rig.today.closeDay(TodayStore::Outcome::LetGo, QString(), std::nullopt, QString());
@@ -524,7 +524,7 @@ private Q_SLOTS:
 
     void theIslandFollowsTheDay()
     {
-        Rig rig(winter(9, 0));
+        DayRhythmRig rig(winter(9, 0));
         rig.onboarded = false;
         DayRhythm &rhythm = rig.started();
         QVERIFY(!rig.island.activity(u"intention"_s));

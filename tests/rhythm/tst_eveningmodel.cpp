@@ -22,9 +22,9 @@ using Outcome = EveningModel::Outcome;
 namespace {
 
 // An evening with an intention set, the evening panel on screen and its model.
-struct Rig : RhythmRig
+struct EveningModelRig : RhythmRig
 {
-    Rig()
+    EveningModelRig()
         : RhythmRig(QDateTime(QDate(2026, 1, 15), QTime(22, 5), Qt::LocalTime))
     {
         today.setIntention(u"Finish the draft"_s, std::nullopt);
@@ -68,7 +68,7 @@ private Q_SLOTS:
         QFETCH(bool, work);
         QFETCH(bool, canClose);
         QFETCH(QString, hint);
-        Rig rig;
+        EveningModelRig rig;
         EveningModel &model = rig.open();
         QCOMPARE(model.intention(), u"Finish the draft"_s);
         if (outcome >= 0)
@@ -108,7 +108,7 @@ private Q_SLOTS:
         QFETCH(QString, outcome);
         QFETCH(QVariant, storedWork);
         QFETCH(QVariant, storedWhy);
-        Rig rig;
+        EveningModelRig rig;
         EveningModel &model = rig.open();
         model.setWhy(why);
         for (int i = 0; i < choices.size(); ++i) {
@@ -128,7 +128,7 @@ private Q_SLOTS:
 
     void nothingClosesWithoutAnOutcome()
     {
-        Rig rig;
+        EveningModelRig rig;
         EveningModel &model = rig.open();
         model.closeDay();
         QVERIFY(!model.isClosed());
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(QString, typed);
         QFETCH(QString, expected);
-        Rig rig;
+        EveningModelRig rig;
         if (!stored.isNull())
             rig.today.setJournal(true, stored);
         EveningModel &model = rig.open();
@@ -186,7 +186,7 @@ private Q_SLOTS:
 
     void aSecondCloseGainsNothing()
     {
-        Rig rig;
+        EveningModelRig rig;
         EveningModel &first = rig.open();
         first.choose(Outcome::Kept);
         first.closeDay();
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QFETCH(bool, closeFirst);
         QFETCH(bool, snoozed);
         QFETCH(bool, skipped);
-        Rig rig;
+        EveningModelRig rig;
         EveningModel &model = rig.open();
         if (closeFirst) {
             model.choose(Outcome::LetGo);

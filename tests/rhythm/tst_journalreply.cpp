@@ -19,7 +19,7 @@ const QString path = u"/api/journal/reflect"_s;
 
 // The reply client on a fake server, with consent given, a signed-in account and English replies; the log
 // goes to a private file.
-struct Rig : SignedInServer
+struct JournalReplyRig : SignedInServer
 {
     ReflectResult reflect(bool evening = true, const QList<QuestionAnswer> &pairs = {{u"Q"_s, u"A"_s}})
     {
@@ -59,7 +59,7 @@ class TestJournalReply : public QObject
 private Q_SLOTS:
     void sendsTheAnswersAndFacts()
     {
-        Rig rig;
+        JournalReplyRig rig;
         rig.server.on("POST", path,
                       FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}, {u"reply"_s, u"Well done."_s}}));
         const QString longAnswer = repeated(u"x"_s, 1000);
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QFETCH(ReflectResult, expected);
         QFETCH(bool, logged);
 
-        Rig rig;
+        JournalReplyRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::text(status, answer, "application/json"));
         QCOMPARE(rig.reflect(), expected);
         const QString line = u"journal reply failed status="_s + QString::number(status) + u'\n';
@@ -188,7 +188,7 @@ private Q_SLOTS:
     void nothingLeavesWithoutConsentOrSignIn()
     {
         {
-            Rig rig;
+            JournalReplyRig rig;
             rig.defaults.setBoolean(AIConsent::consentKey, false);
             rig.defaults.setBoolean(AIConsent::askedKey, true);
             QCOMPARE(rig.reflect(), ReflectResult::failure(AIConsent::refusalText()));
@@ -196,7 +196,7 @@ private Q_SLOTS:
             QCOMPARE(rig.server.count(path), 0);
         }
         {
-            Rig rig;
+            JournalReplyRig rig;
             rig.authoriser.setProvider([]() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
             QCOMPARE(rig.reflect(), ReflectResult::failure(u"Sign in under Account so your Vellmora can answer."_s));
             QVERIFY(rig.server.roundTrip(rig.network));
@@ -213,7 +213,7 @@ private Q_SLOTS:
     void anUnreachableServer()
     {
         QFETCH(bool, dropped);
-        Rig rig;
+        JournalReplyRig rig;
         rig.server.on("POST", path,
                       dropped ? FakeHttpServer::Reply::dropped()
                               : FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}, {u"reply"_s, u"x"_s}})

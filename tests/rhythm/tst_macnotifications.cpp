@@ -30,9 +30,9 @@ QDateTime local(int day, int hour, int minute)
 }
 
 // The reminders over settings in memory, a fake clock, the real rhythm and a notifier that keeps what it shows.
-struct Rig : RhythmRig
+struct MacNotificationsRig : RhythmRig
 {
-    explicit Rig(const QDateTime &start)
+    explicit MacNotificationsRig(const QDateTime &start)
         : RhythmRig(start)
     {}
 
@@ -63,7 +63,7 @@ class TestMacNotifications : public QObject
 private Q_SLOTS:
     void aFreshInstallSchedulesNothing()
     {
-        Rig rig(local(15, 7, 0));
+        MacNotificationsRig rig(local(15, 7, 0));
         MacNotifications &notes = rig.make();
         notes.start();
         for (Kind kind : MacNotifications::kinds)
@@ -77,7 +77,7 @@ private Q_SLOTS:
     // Whether reminders can show is read at start, then again only when one is switched on while not allowed.
     void allowedIsReadAtStartAndOnSwitchingOn()
     {
-        Rig rig(local(15, 7, 0));
+        MacNotificationsRig rig(local(15, 7, 0));
         rig.notifier.allowed = std::nullopt;
         MacNotifications &notes = rig.make();
         QSignalSpy changed(&notes, &MacNotifications::allowedChanged);
@@ -116,7 +116,7 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, stored);
         QFETCH(int, prayerMinutes);
-        Rig rig(local(15, 7, 0));
+        MacNotificationsRig rig(local(15, 7, 0));
         if (stored.isValid())
             rig.defaults.setValue(u"notify.prayer.minutes"_s, stored);
         MacNotifications &notes = rig.make();
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QFETCH(QStringList, on);
         QFETCH(QDateTime, until);
         QFETCH(QStringList, shown);
-        Rig rig(local(15, 7, 0));
+        MacNotificationsRig rig(local(15, 7, 0));
         for (const QString &kind : on)
             rig.defaults.setBoolean(u"notify."_s + kind, true);
         rig.make().start();
@@ -170,7 +170,7 @@ private Q_SLOTS:
 
     void theNoteSaysNothingPersonal()
     {
-        Rig rig(local(15, 7, 0));
+        MacNotificationsRig rig(local(15, 7, 0));
         rig.today.setIntention(u"Call my sister Ana"_s, std::nullopt);
         MacNotifications &notes = rig.make();
         notes.start();
@@ -185,7 +185,7 @@ private Q_SLOTS:
 
     void switchingOffOneLeavesTheOthers()
     {
-        Rig rig(local(15, 7, 0));
+        MacNotificationsRig rig(local(15, 7, 0));
         MacNotifications &notes = rig.make();
         notes.start();
         notes.set(Kind::Dawn, true);
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QFETCH(QDateTime, lastRun);
         QFETCH(QDateTime, launch);
         QFETCH(QStringList, shown);
-        Rig rig(launch);
+        MacNotificationsRig rig(launch);
         rig.defaults.setBoolean(u"notify.dawn"_s, true);
         if (lastRun.isValid())
             rig.defaults.setDate(u"notify.checkedAt"_s, lastRun);
@@ -232,7 +232,7 @@ private Q_SLOTS:
 
     void wakingCatchesUpAtOnce()
     {
-        Rig rig(local(15, 7, 0));
+        MacNotificationsRig rig(local(15, 7, 0));
         rig.defaults.setBoolean(u"notify.dawn"_s, true);
         rig.make().start();
         // Asleep from 07:00 to 09:00: no timer ran meanwhile.
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QFETCH(bool, intention);
         QFETCH(DayRhythm::Panel, panel);
         QFETCH(QString, homePage);
-        Rig rig(local(15, 12, 0));
+        MacNotificationsRig rig(local(15, 12, 0));
         if (intention)
             rig.today.setIntention(u"Finish the draft"_s, std::nullopt);
         rig.defaults.setText(u"homePage"_s, u"(unchanged)"_s);
@@ -281,7 +281,7 @@ private Q_SLOTS:
 
     void aClickWhileAPanelIsShownChangesNothing()
     {
-        Rig rig(local(15, 12, 0));
+        MacNotificationsRig rig(local(15, 12, 0));
         rig.today.setIntention(u"Finish the draft"_s, std::nullopt);
         rig.make().start();
         rig.rhythm.presentDawn();

@@ -23,9 +23,9 @@ using Kind = MacNotifications::Kind;
 namespace {
 
 // The reminders over settings in memory, with a notifier that answers whether the desktop shows them.
-struct Rig : RhythmRig
+struct NotificationSettingsRig : RhythmRig
 {
-    explicit Rig(std::optional<bool> allowed)
+    explicit NotificationSettingsRig(std::optional<bool> allowed)
         : RhythmRig(QDateTime(QDate(2026, 1, 15), QTime(7, 0), Qt::LocalTime))
     {
         notifier.allowed = allowed;
@@ -104,7 +104,7 @@ private Q_SLOTS:
 
     void rowsFollowTheSettings()
     {
-        Rig rig(true);
+        NotificationSettingsRig rig(true);
         const QVariantList rows = rig.model.rows();
         QCOMPARE(rows.size(), 3);
         QStringList kinds;
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QFETCH(int, minute);
         QFETCH(int, stored);
         QFETCH(QString, time);
-        Rig rig(true);
+        NotificationSettingsRig rig(true);
         rig.model.setOn(kind, true);
         rig.model.setTime(kind, hour, minute);
         const Kind known = *MacNotifications::kindOf(kind);
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QFETCH(std::optional<bool>, allowed);
         QFETCH(bool, anyOn);
         QFETCH(bool, shows);
-        Rig rig(allowed);
+        NotificationSettingsRig rig(allowed);
         if (anyOn)
             rig.model.setOn(u"evening"_s, true);
         QCOMPARE(rig.model.showsWarning(), shows);
@@ -188,7 +188,7 @@ private Q_SLOTS:
 
     void openingTheDesktopSettings()
     {
-        Rig rig(false);
+        NotificationSettingsRig rig(false);
         QSignalSpy noted(&rig.model, &NotificationSettingsModel::openNoteChanged);
         rig.opens = false;
         rig.model.openDesktopSettings();
@@ -203,7 +203,7 @@ private Q_SLOTS:
 
     void theSettingsPageCanLoadItByAddress()
     {
-        Rig rig(true);
+        NotificationSettingsRig rig(true);
         QmlHarness harness;
         QObject *loader = harness.loadText(byAddress, {{u"notes"_s, QVariant::fromValue(&rig.model)}});
         QVERIFY2(loader, qPrintable(harness.warningText()));
@@ -217,7 +217,7 @@ private Q_SLOTS:
 
     void theView()
     {
-        Rig rig(false);
+        NotificationSettingsRig rig(false);
         FakeMotionSettings motion;
         DesignSystem design{rig.defaults, motion};
         QmlHarness harness;

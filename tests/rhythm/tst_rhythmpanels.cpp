@@ -42,9 +42,9 @@ qreal pointsOf(QQuickItem *text)
 }
 
 // A Thursday with the day store, the rhythm and the design tokens the panels draw with.
-struct Rig : RhythmRig
+struct RhythmPanelsRig : RhythmRig
 {
-    explicit Rig(const QTime &time)
+    explicit RhythmPanelsRig(const QTime &time)
         : RhythmRig(QDateTime(QDate(2026, 1, 15), time, Qt::LocalTime))
     {}
 
@@ -76,7 +76,7 @@ private Q_SLOTS:
 
     void dawn()
     {
-        Rig rig(QTime(8, 0));
+        RhythmPanelsRig rig(QTime(8, 0));
         rig.clock.setNow(rig.clock.now().addDays(-1));
         rig.today.setIntention(u"Ship the draft"_s, std::nullopt);
         rig.today.closeDay(TodayStore::Outcome::LetGo, u"too tired"_s, std::nullopt, QString());
@@ -113,7 +113,7 @@ private Q_SLOTS:
 
     void evening()
     {
-        Rig rig(QTime(22, 5));
+        RhythmPanelsRig rig(QTime(22, 5));
         rig.today.setIntention(u"Write the hard email"_s, std::nullopt);
         rig.rhythm.presentEvening();
         EveningModel model(rig.rhythm, rig.today);
@@ -163,7 +163,7 @@ private Q_SLOTS:
     void motion()
     {
         QFETCH(bool, reduce);
-        Rig rig(QTime(22, 5));
+        RhythmPanelsRig rig(QTime(22, 5));
         rig.motion.setReduceMotion(reduce);
         rig.rhythm.presentDawn();
         DawnModel dawn(rig.rhythm, rig.today, {});
@@ -202,7 +202,7 @@ private Q_SLOTS:
 
     void theHostShowsEachPresentationAndTakesItDown()
     {
-        Rig rig(QTime(8, 0));
+        RhythmPanelsRig rig(QTime(8, 0));
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/qt/qml"_s);
         FullScreenPanel window(engine);
@@ -233,7 +233,7 @@ private Q_SLOTS:
     // The morning panel offers the values the user holds when it opens, not those of the host's start.
     void theHostOffersTheCurrentValues()
     {
-        Rig rig(QTime(8, 0));
+        RhythmPanelsRig rig(QTime(8, 0));
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/qt/qml"_s);
         FullScreenPanel window(engine);
@@ -250,7 +250,7 @@ private Q_SLOTS:
     void theViewKeepsItsModelUntilItIsGone()
     {
         QTest::failOnWarning(QRegularExpression(u"TypeError"_s));
-        Rig rig(QTime(8, 0));
+        RhythmPanelsRig rig(QTime(8, 0));
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/qt/qml"_s);
         FullScreenPanel window(engine);

@@ -16,9 +16,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The store over a day fixture; open() again reads what the settings hold, as a relaunch does.
-struct Rig
+struct AccountabilityStoreRig
 {
-    Rig() { reopen(); }
+    AccountabilityStoreRig() { reopen(); }
 
     void reopen()
     {
@@ -57,7 +57,7 @@ private Q_SLOTS:
 
     void addTrimsAndIgnoresBlanks()
     {
-        Rig rig;
+        AccountabilityStoreRig rig;
         rig.store->add(u" \n\t "_s, due);
         QVERIFY(rig.store->commitments().isEmpty());
         QVERIFY(!rig.day.defaults.data(AccountabilityStore::settingsKey)); // nothing written
@@ -84,7 +84,7 @@ private Q_SLOTS:
 
     void toggleCreditsOnceAndNotesEveryKeep()
     {
-        Rig rig;
+        AccountabilityStoreRig rig;
         rig.store->add(u"Call mum"_s, due);
         const QString id = rig.store->commitments().first().id;
 
@@ -103,14 +103,14 @@ private Q_SLOTS:
 
     void toggleOfUnknownIdWritesNothing()
     {
-        Rig rig;
+        AccountabilityStoreRig rig;
         rig.store->toggle(Json::newId());
         QVERIFY(!rig.day.defaults.data(AccountabilityStore::settingsKey));
     }
 
     void removeKeepsOrderAndAlwaysWrites()
     {
-        Rig rig;
+        AccountabilityStoreRig rig;
         for (const QString &text : {u"a"_s, u"b"_s, u"c"_s})
             rig.store->add(text, due);
         rig.store->remove(rig.store->commitments().at(1).id);
@@ -125,7 +125,7 @@ private Q_SLOTS:
 
     void writesTheHundredNewest()
     {
-        Rig rig;
+        AccountabilityStoreRig rig;
         for (int i = 0; i < 101; ++i)
             rig.store->add(QString::number(i), due);
         QCOMPARE(rig.store->commitments().size(), 101); // memory keeps them all
@@ -138,7 +138,7 @@ private Q_SLOTS:
 
     void unreadableListStartsEmpty()
     {
-        Rig rig;
+        AccountabilityStoreRig rig;
         rig.day.storeJson(AccountabilityStore::settingsKey, QJsonArray{QJsonObject{{u"id"_s, u"not an id"_s}}});
         rig.reopen();
         QVERIFY(rig.store->commitments().isEmpty());
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QFETCH(double, goal);
         QFETCH(QStringList, lines);
 
-        Rig rig;
+        AccountabilityStoreRig rig;
         QMap<QString, TodayDay> days;
         for (int n = 1; n <= scoredDaysBefore; ++n)
             days.insert(TodayStore::dayKey(rig.day.clock.now().addDays(-n)), scoredDay(3));

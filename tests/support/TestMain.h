@@ -13,10 +13,11 @@
 // QTEST_GUILESS_MAIN and QTEST_APPLESS_MAIN would make (none for the last); VQ_TEST_ENTRY(function) registers a main
 // of the test's own, int function(int argc, char *argv[]).
 
-#define VQ_TEST_ENTRY(function) static const TestRegistry::Registration vqTestRegistration(__FILE__, function);
+#define VQ_TEST_ENTRY(function)                                                                                        \
+    static const TestRegistry::Registration vqTestRegistration_##function(__FILE__, function);
 
 #define VQ_TEST_MAIN_WITH(TestObject, ...)                                                                             \
-    static int vqTestMain(int argc, char *argv[])                                                                      \
+    static int vqTestMain_##TestObject(int argc, char *argv[])                                                         \
     {                                                                                                                  \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                             \
         __VA_ARGS__                                                                                                    \
@@ -24,7 +25,7 @@
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \
     }                                                                                                                  \
-    VQ_TEST_ENTRY(vqTestMain)
+    VQ_TEST_ENTRY(vqTestMain_##TestObject)
 
 #define VQ_TEST_MAIN(TestObject) VQ_TEST_MAIN_WITH(TestObject, QTEST_MAIN_SETUP())
 #define VQ_TEST_GUILESS_MAIN(TestObject) VQ_TEST_MAIN_WITH(TestObject, QTEST_QAPP_SETUP(QCoreApplication))

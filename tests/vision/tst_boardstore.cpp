@@ -53,9 +53,9 @@ QStringList titles(const BoardStore &store)
 }
 
 // A store on memory settings, started with the lists given through append (which keeps their ids).
-struct Rig
+struct BoardStoreRig
 {
-    explicit Rig(const QList<Column> &columns = {})
+    explicit BoardStoreRig(const QList<Column> &columns = {})
     {
         if (!columns.isEmpty())
             store.append(columns);
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QFETCH(QStringList, cards);
         QFETCH(QStringList, titles);
         QFETCH(QStringList, cardTexts);
-        Rig rig;
+        BoardStoreRig rig;
         rig.store.addColumn(title, cards);
         QCOMPARE(::titles(rig.store), titles);
         if (!titles.isEmpty())
@@ -102,7 +102,7 @@ private Q_SLOTS:
 
     void renameKeepsSpacesAndIgnoresBlanks()
     {
-        Rig rig({column(1, u"Health"_s)});
+        BoardStoreRig rig({column(1, u"Health"_s)});
         rig.store.renameColumn(id(1), u" Health "_s);
         QCOMPARE(rig.store.columns().first().title, u" Health "_s);
         rig.store.renameColumn(id(1), u"  "_s);
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QFETCH(int, offset);
         QFETCH(QStringList, order);
         QFETCH(bool, saved);
-        Rig rig({column(1, u"A"_s), column(2, u"B"_s), column(3, u"C"_s)});
+        BoardStoreRig rig({column(1, u"A"_s), column(2, u"B"_s), column(3, u"C"_s)});
         QSignalSpy changed(&rig.store, &BoardStore::columnsChanged);
         rig.store.moveColumn(id(which), offset);
         QCOMPARE(titles(rig.store), order);
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
     void addCardTrimsAndNeedsItsList()
     {
-        Rig rig({column(1, u"A"_s, {card(10, u"first"_s)})});
+        BoardStoreRig rig({column(1, u"A"_s, {card(10, u"first"_s)})});
         rig.store.addCard(u"  call mum  "_s, id(1));
         rig.store.addCard(u" \n "_s, id(1));
         rig.store.addCard(u"lost"_s, id(9));
@@ -146,7 +146,7 @@ private Q_SLOTS:
 
     void updateAndRemoveCards()
     {
-        Rig rig({column(1, u"A"_s, {card(10, u"one"_s), card(11, u"two"_s)})});
+        BoardStoreRig rig({column(1, u"A"_s, {card(10, u"one"_s), card(11, u"two"_s)})});
         rig.store.updateCard(card(11, u"  new\n"_s, u"card-x.png"_s));
         QCOMPARE(rig.store.card(id(11)), card(11, u"  new\n"_s, u"card-x.png"_s));
         QSignalSpy changed(&rig.store, &BoardStore::columnsChanged);
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QFETCH(QStringList, first);
         QFETCH(QStringList, second);
         QFETCH(bool, saved);
-        Rig rig({column(1, u"One"_s, {card(10, u"A"_s), card(11, u"B"_s), card(12, u"C"_s)}),
+        BoardStoreRig rig({column(1, u"One"_s, {card(10, u"A"_s), card(11, u"B"_s), card(12, u"C"_s)}),
                  column(2, u"Two"_s, {card(20, u"D"_s)})});
         QSignalSpy changed(&rig.store, &BoardStore::columnsChanged);
         rig.store.move(id(moved), id(target), before ? std::optional<QString>(id(before)) : std::nullopt);
@@ -202,7 +202,7 @@ private Q_SLOTS:
 
     void appendKeepsIdsAndSkipsBlankTitles()
     {
-        Rig rig;
+        BoardStoreRig rig;
         QSignalSpy changed(&rig.store, &BoardStore::columnsChanged);
         rig.store.append({column(1, u"A"_s, {card(10, u"x"_s, u"p.jpg"_s)}), column(2, u" "_s), column(3, u"C"_s)});
         QCOMPARE(titles(rig.store), (QStringList{u"A"_s, u"C"_s}));
@@ -213,7 +213,7 @@ private Q_SLOTS:
 
     void removeColumnTakesItsCards()
     {
-        Rig rig({column(1, u"A"_s, {card(10, u"x"_s)}), column(2, u"B"_s)});
+        BoardStoreRig rig({column(1, u"A"_s, {card(10, u"x"_s)}), column(2, u"B"_s)});
         rig.store.removeColumn(id(1));
         QCOMPARE(titles(rig.store), QStringList{u"B"_s});
         QCOMPARE(rig.store.card(id(10)), std::nullopt);
@@ -249,13 +249,13 @@ private Q_SLOTS:
     {
         QFETCH(QList<Column>, columns);
         QFETCH(QStringList, leads);
-        Rig rig(columns);
+        BoardStoreRig rig(columns);
         QCOMPARE(rig.store.leads(), leads);
     }
 
     void backgroundIsStoredAndRemoved()
     {
-        Rig rig;
+        BoardStoreRig rig;
         QSignalSpy changed(&rig.store, &BoardStore::backgroundChanged);
         rig.store.setBackground(u"board-1.PNG"_s);
         QCOMPARE(rig.defaults.text(BoardStore::backgroundKey), std::optional<QString>(u"board-1.PNG"_s));

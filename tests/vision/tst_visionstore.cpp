@@ -43,9 +43,9 @@ QJsonObject painted(std::optional<int> balance)
 }
 
 // The store on a fake server, with consent given and a signed-in account; the vision folder in a private home.
-struct Rig
+struct VisionStoreRig
 {
-    Rig()
+    VisionStoreRig()
     {
         Log::setFile(home.root() + u"/vision.log"_s);
         QDir().mkpath(folder);
@@ -84,7 +84,7 @@ class TestVisionStore : public QObject
 private Q_SLOTS:
     void successWritesThePictureAndComesFirst()
     {
-        Rig rig;
+        VisionStoreRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, painted(11)));
         const QString words = u"  "_s + QString(1000, u'w') + u"\n"_s;
         QCOMPARE(rig.paint(u"An older one"_s), std::optional<int>(11));
@@ -123,7 +123,7 @@ private Q_SLOTS:
 
     void successWithoutBalanceReturnsNone()
     {
-        Rig rig;
+        VisionStoreRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, painted(std::nullopt)));
         QCOMPARE(rig.paint(u"abcd"_s), std::nullopt);
         QCOMPARE(rig.store.items().size(), 1);
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, consent);
         QFETCH(QString, error);
-        Rig rig;
+        VisionStoreRig rig;
         rig.defaults.setBoolean(AIConsent::consentKey, consent);
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, painted(3)));
         QSignalSpy drawing(&rig.store, &VisionStore::drawingChanged);
@@ -159,7 +159,7 @@ private Q_SLOTS:
 
     void aSecondPaintingWaits()
     {
-        Rig rig;
+        VisionStoreRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, painted(5)).delayed(300));
         auto first = rig.store.paint(u"first scene"_s, u"personal"_s, u"ink"_s);
         QVERIFY(rig.store.drawing());
@@ -202,7 +202,7 @@ private Q_SLOTS:
     {
         QFETCH(FakeHttpServer::Reply, reply);
         QFETCH(QString, error);
-        Rig rig;
+        VisionStoreRig rig;
         rig.server.on("POST", path, reply);
         QCOMPARE(rig.paint(u"a quiet morning"_s), std::nullopt);
         // The network tries a dropped connection once more by itself.
@@ -219,7 +219,7 @@ private Q_SLOTS:
 
     void aPictureThatCannotBeWrittenIsNotAdded()
     {
-        Rig rig;
+        VisionStoreRig rig;
         QDir(rig.folder).removeRecursively();
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, painted(4)));
         QCOMPARE(rig.paint(u"a quiet morning"_s), std::nullopt);
@@ -231,7 +231,7 @@ private Q_SLOTS:
     // is gone.
     void removeStaysInsideTheFolder()
     {
-        Rig rig;
+        VisionStoreRig rig;
         QFile outside(rig.home.root() + u"/outside.txt"_s);
         QVERIFY(outside.open(QIODevice::WriteOnly));
         outside.close();
@@ -263,7 +263,7 @@ private Q_SLOTS:
 
     void unreadableRecordsAreSetAside()
     {
-        Rig rig;
+        VisionStoreRig rig;
         const QByteArray stored(R"([{"id":"00000000-0000-0000-0000-000000000001","description":"d","area":"a","file":"f"}])");
         rig.defaults.setData(VisionStore::key, stored);
         VisionStore store{{rig.defaults, rig.clock, rig.network, rig.authoriser, rig.consent, rig.folder,
@@ -278,7 +278,7 @@ private Q_SLOTS:
     // reaches whoever shows it.
     void chatOfferIsPaintedThroughTheStore()
     {
-        Rig rig;
+        VisionStoreRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, painted(8)));
         ChatRig chat;
         Chat::Message reply{Json::newId(), u"assistant"_s, u"Picture a harbour at dawn."_s, chat.clock.now(), {}, {}, {},
@@ -299,7 +299,7 @@ private Q_SLOTS:
     // Every key the board and the pictures write is one that the export and "Erase everything" cover.
     void everythingWrittenIsUserData()
     {
-        Rig rig;
+        VisionStoreRig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, painted(2)));
         QCOMPARE(rig.paint(u"a quiet morning"_s), std::optional<int>(2));
         BoardStore board(rig.defaults, rig.clock);

@@ -25,7 +25,7 @@ std::vector<float> buffer(float value)
     return std::vector<float>(1024, value);
 }
 
-struct Rig
+struct ListenerRig
 {
     FakeClock clock;
     std::shared_ptr<FileAudioInput> input = std::make_shared<FileAudioInput>();
@@ -35,7 +35,7 @@ struct Rig
     QStringList finished;
     QList<DictationProblem> stopped;
 
-    Rig()
+    ListenerRig()
     {
         listener = std::make_unique<Listener>(Listener::Services{
             clock, input,
@@ -78,7 +78,7 @@ private Q_SLOTS:
 
     void aPauseOfOneSecondWithoutNewWordsDeliversTheText()
     {
-        Rig rig;
+        ListenerRig rig;
         rig.start();
         QVERIFY(rig.listener->listening());
         QVERIFY(rig.input->isRunning());
@@ -100,7 +100,7 @@ private Q_SLOTS:
 
     void theFinalResultDeliversAtOnceWhileFinishing()
     {
-        Rig rig;
+        ListenerRig rig;
         rig.start();
         rig.recognizer.send(QStringLiteral("hello"));
         rig.clock.advance(1000ms);
@@ -112,7 +112,7 @@ private Q_SLOTS:
 
     void theGateEndsTheDictationAfterAVoicedPause()
     {
-        Rig rig;
+        ListenerRig rig;
         rig.start();
         rig.feed(0.1f, 6); // voiced
         QVERIFY(rig.listener->level() > 0);
@@ -135,7 +135,7 @@ private Q_SLOTS:
 
     void holdToTalkEndsOnlyOnRelease()
     {
-        Rig rig;
+        ListenerRig rig;
         rig.listener->holdToTalk = true;
         rig.start();
         rig.recognizer.send(QStringLiteral("draw a box"));
@@ -163,7 +163,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, holdToTalk);
         QFETCH(QStringList, finished);
-        Rig rig;
+        ListenerRig rig;
         rig.listener->holdToTalk = holdToTalk;
         rig.start();
         rig.listener->endHold();
@@ -174,7 +174,7 @@ private Q_SLOTS:
 
     void anEmptyEndWhileFinishingStopsSilently()
     {
-        Rig rig;
+        ListenerRig rig;
         rig.listener->holdToTalk = true;
         rig.start();
         rig.listener->endHold();
@@ -187,7 +187,7 @@ private Q_SLOTS:
 
     void stopDuringFinishingCancelsTheDelivery()
     {
-        Rig rig;
+        ListenerRig rig;
         rig.start();
         rig.recognizer.send(QStringLiteral("never mind"));
         rig.clock.advance(1000ms);
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QFETCH(bool, device);
         QFETCH(bool, available);
         QFETCH(DictationProblem, reason);
-        Rig rig;
+        ListenerRig rig;
         rig.input->setHasDevice(device);
         rig.recognizer.available = available;
         QSignalSpy reasons(rig.listener.get(), &Listener::unavailableReasonChanged);
@@ -245,7 +245,7 @@ private Q_SLOTS:
 
     void nothingHeardGivesUpAfterTheIdleTime()
     {
-        Rig rig;
+        ListenerRig rig;
         rig.listener->giveUpAfter = 12;
         rig.start();
         rig.clock.advance(11900ms);
@@ -260,7 +260,7 @@ private Q_SLOTS:
 
     void aFailedStartReleasesTheInputForTheNextStart()
     {
-        Rig rig;
+        ListenerRig rig;
         rig.input->failNextStart();
         rig.start();
         QCOMPARE(rig.stopped, QList<DictationProblem>{DictationProblem::Microphone});
@@ -272,7 +272,7 @@ private Q_SLOTS:
 
     void aRecognitionErrorRetriesOnceWithTheVocabularyOnly()
     {
-        Rig rig;
+        ListenerRig rig;
         rig.hints.setScreenContext({QStringLiteral("Spreadsheet")});
         rig.start();
         QCOMPARE(rig.recognizer.requests.size(), 1);
@@ -298,10 +298,10 @@ private Q_SLOTS:
     // screen words of its own look.
     void theHintWordsBelongToTheirHints()
     {
-        Rig first;
+        ListenerRig first;
         QStringList names{QStringLiteral("Seneca")};
         DictationHints otherHints({}, [&names] { return names; });
-        Rig second;
+        ListenerRig second;
         second.listener = std::make_unique<Listener>(
             Listener::Services{second.clock,
                                second.input,
@@ -332,7 +332,7 @@ private Q_SLOTS:
 
     void anErrorAfterSomeWordsDeliversThem()
     {
-        Rig rig;
+        ListenerRig rig;
         rig.start();
         rig.recognizer.send(QStringLiteral("half a"));
         rig.recognizer.send(QStringLiteral("half a"), false, true);

@@ -42,7 +42,7 @@ LiveIsland::Activity timed(const QString &id, const QDateTime &ends, const QStri
     return activity;
 }
 
-struct Rig
+struct LiveIslandRig
 {
     FakeClock clock;
     FakeWindowList windows;
@@ -156,7 +156,7 @@ private Q_SLOTS:
     {
         QFETCH(QList<Window>, windows);
         QFETCH(bool, covered);
-        Rig rig;
+        LiveIslandRig rig;
         rig.windows.windows = windows;
         rig.island.set(timed(u"focus"_s, rig.clock.now().addSecs(600)));
         QCOMPARE(rig.island.beside(), covered);
@@ -169,7 +169,7 @@ private Q_SLOTS:
     // The pill sits on the screen under the pointer, and follows it to another screen when the screens change.
     void secondScreen()
     {
-        Rig rig;
+        LiveIslandRig rig;
         rig.windows.windows = {other(QRect(900, 0, 300, 200))}; // covers the first screen's place only
         rig.screens.screen = IslandScreens::Screen{QRect(1920, 0, 2560, 1440), QRect(1920, 0, 2560, 1440)};
         rig.island.set(timed(u"focus"_s, rig.clock.now().addSecs(600)));
@@ -181,7 +181,7 @@ private Q_SLOTS:
 
     void switchesWithinTwoSecondsWhileCollapsed()
     {
-        Rig rig;
+        LiveIslandRig rig;
         rig.island.set(timed(u"focus"_s, rig.clock.now().addSecs(600)));
         QVERIFY(rig.island.panelVisible());
         rig.windows.windows = {other(QRect(900, 0, 300, 200))};
@@ -202,7 +202,7 @@ private Q_SLOTS:
 
     void noTrayKeepsThePill()
     {
-        Rig rig;
+        LiveIslandRig rig;
         rig.screens.tray = false;
         rig.windows.windows = {other(QRect(900, 0, 300, 200))};
         rig.island.set(timed(u"focus"_s, rig.clock.now().addSecs(600)));
@@ -213,7 +213,7 @@ private Q_SLOTS:
 
     void orderAndReplace()
     {
-        Rig rig;
+        LiveIslandRig rig;
         const QDateTime now = rig.clock.now();
         rig.island.set(timed(u"b"_s, now.addSecs(600)));
         rig.island.set(timed(u"open"_s, QDateTime()));
@@ -240,7 +240,7 @@ private Q_SLOTS:
 
     void sweepAndExpiry()
     {
-        Rig rig;
+        LiveIslandRig rig;
         const QDateTime start = rig.clock.now();
         rig.island.set(timed(u"plain"_s, start.addSecs(10)));
         rig.island.set(timed(u"kept"_s, start.addSecs(10)), [] {});
@@ -267,7 +267,7 @@ private Q_SLOTS:
 
     void theSweepRemovesTheLastActivity()
     {
-        Rig rig;
+        LiveIslandRig rig;
         rig.island.set(timed(u"plain"_s, rig.clock.now().addSecs(1)));
         rig.clock.advance(62s);
         QVERIFY(rig.island.activities().isEmpty());
@@ -279,7 +279,7 @@ private Q_SLOTS:
 
     void expandAndCollapse()
     {
-        Rig rig;
+        LiveIslandRig rig;
         const QDateTime now = rig.clock.now();
         rig.island.set(timed(u"a"_s, now.addSecs(300)));
         rig.island.set(timed(u"b"_s, now.addSecs(600)));
@@ -315,7 +315,7 @@ private Q_SLOTS:
 
     void trayForm()
     {
-        Rig rig;
+        LiveIslandRig rig;
         rig.windows.windows = {other(QRect(900, 0, 300, 200))};
         const QDateTime now = rig.clock.now();
         LiveIsland::Activity first = timed(u"a"_s, now.addSecs(247), u"Writing letters home"_s);
@@ -369,7 +369,7 @@ private Q_SLOTS:
 
     void rowsForTheView()
     {
-        Rig rig;
+        LiveIslandRig rig;
         const QDateTime now = rig.clock.now();
         LiveIsland::Activity half = timed(u"half"_s, now.addSecs(750));
         LiveIsland::Activity none = timed(u"none"_s, now.addSecs(900));

@@ -21,7 +21,7 @@ std::int16_t sampleAt(const QByteArray &wav, qsizetype frame, int channel)
     return qFromLittleEndian<std::int16_t>(wav.constData() + 44 + frame * 4 + channel * 2);
 }
 
-struct Rig
+struct SoundsRig
 {
     MemoryDefaults defaults;
     FakeInterfaceSoundPreference system;
@@ -185,7 +185,7 @@ void TestSounds::gatesOnSettings()
     QFETCH(bool, systemAllows);
     QFETCH(bool, plays);
 
-    Rig rig;
+    SoundsRig rig;
     if (soundsOn.isValid())
         rig.defaults.setValue(QStringLiteral("soundsOn"), soundsOn);
     rig.system.on = systemAllows;
@@ -206,7 +206,7 @@ void TestSounds::gatesOnSettings()
 // the next play.
 void TestSounds::overlappingPlays()
 {
-    Rig rig;
+    SoundsRig rig;
     rig.sounds.play(SoundEffect::Success);
     rig.sounds.play(SoundEffect::Success);
     QCOMPARE(rig.players.size(), 2);

@@ -37,7 +37,7 @@ Q_SIGNALS:
     void opened();
 };
 
-struct Rig
+struct SpeakerRig
 {
     FakeHttpServer server;
     QNetworkAccessManager network;
@@ -53,7 +53,7 @@ struct Rig
     int completions = 0;
     int fetches = 0;
 
-    Rig()
+    SpeakerRig()
     {
         server.start();
         Speaker::Outputs outputs;
@@ -138,7 +138,7 @@ private Q_SLOTS:
 
     void offlineSpeaksWithTheSystemVoiceWithoutARequest()
     {
-        Rig rig;
+        SpeakerRig rig;
         rig.reachability->setOnline(false);
         rig.say(QStringLiteral("Hello there."));
         QCOMPARE(rig.modes, QList<Speaker::Mode>{Speaker::Mode::offline()});
@@ -153,7 +153,7 @@ private Q_SLOTS:
 
     void theServerVoicePlaysTheClip()
     {
-        Rig rig;
+        SpeakerRig rig;
         rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip-1", "audio/mpeg"));
         rig.say(QStringLiteral("Hello there."));
         QTRY_COMPARE(rig.player->played, QList<QByteArray>{"clip-1"});
@@ -171,7 +171,7 @@ private Q_SLOTS:
 
     void theTokenGoesOnlyToTheMakersServer()
     {
-        Rig rig;
+        SpeakerRig rig;
         rig.token = QStringLiteral("tok-123");
         rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
         rig.say(QStringLiteral("One."));
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, reason);
-        Rig rig;
+        SpeakerRig rig;
         rig.server.on("POST", kPath, FakeHttpServer::Reply::text(status, body));
         rig.say(QStringLiteral("Hello."));
         QTRY_COMPARE(rig.completions, 1);
@@ -215,7 +215,7 @@ private Q_SLOTS:
 
     void anUnreachableServerIsAskedTwice()
     {
-        Rig rig;
+        SpeakerRig rig;
         rig.server.on("POST", kPath, FakeHttpServer::Reply::dropped());
         rig.say(QStringLiteral("Hello."));
         QTRY_COMPARE(rig.completions, 1);
@@ -255,7 +255,7 @@ private Q_SLOTS:
     // Each try waits 30 s on the clock; an unanswered one is tried once more.
     void clipRequestsTimeOutAfterThirtySeconds()
     {
-        Rig rig;
+        SpeakerRig rig;
         rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "late", "audio/mpeg").delayed(60000));
         rig.say(QStringLiteral("Hello."));
         QTRY_COMPARE(rig.server.count(kPath), 1);
@@ -280,7 +280,7 @@ private Q_SLOTS:
     void redirectsAreRefused()
     {
         QFETCH(int, status);
-        Rig rig;
+        SpeakerRig rig;
         FakeHttpServer other;
         QVERIFY(other.start());
         other.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
@@ -316,7 +316,7 @@ private Q_SLOTS:
     {
         QFETCH(FakeHttpServer::Reply, reply);
         QFETCH(bool, plays);
-        Rig rig;
+        SpeakerRig rig;
         rig.server.on("POST", kPath, reply);
         rig.say(QStringLiteral("Hello."));
         if (plays) {
@@ -332,7 +332,7 @@ private Q_SLOTS:
 
     void goingOfflineDuringTheRequestSpeaksTheWholeText()
     {
-        Rig rig;
+        SpeakerRig rig;
         rig.server.on("POST", kPath, FakeHttpServer::Reply::text(500, "{}").delayed(100));
         rig.say(kLong);
         rig.reachability->setOnline(false);
@@ -342,7 +342,7 @@ private Q_SLOTS:
 
     void aLongTextPlaysItsRestAfterTheFirstClip()
     {
-        Rig rig;
+        SpeakerRig rig;
         rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
         rig.say(kLong);
         QTRY_COMPARE(rig.server.count(kPath), 2);
@@ -363,7 +363,7 @@ private Q_SLOTS:
 
     void aStopDropsTheLateClip()
     {
-        Rig rig;
+        SpeakerRig rig;
         rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "late", "audio/mpeg").delayed(150));
         rig.say(kLong);
         QTRY_COMPARE(rig.server.count(kPath), 2);
@@ -379,7 +379,7 @@ private Q_SLOTS:
     // Stopping while the rest is being fetched abandons its request instead of letting it run to its end.
     void aStopAbandonsTheRestUnderWay()
     {
-        Rig rig;
+        SpeakerRig rig;
         rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
         rig.gate.closed = true; // the rest asks for its token first and waits there
         rig.say(kLong);
@@ -398,7 +398,7 @@ private Q_SLOTS:
 
     void aNewSayReplacesThePlayingClip()
     {
-        Rig rig;
+        SpeakerRig rig;
         rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
         rig.say(QStringLiteral("First."));
         QTRY_COMPARE(rig.player->played.size(), 1);
@@ -411,7 +411,7 @@ private Q_SLOTS:
 
     void anUnplayableClipFinishesAtOnce()
     {
-        Rig rig;
+        SpeakerRig rig;
         rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "unreadable", "audio/mpeg"));
         rig.say(QStringLiteral("Hello."));
         QTRY_COMPARE(rig.completions, 1);
@@ -420,7 +420,7 @@ private Q_SLOTS:
 
     void aClipThatBreaksOffEndsTheUtteranceWithoutItsRest()
     {
-        Rig rig;
+        SpeakerRig rig;
         rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
         rig.say(kLong);
         QTRY_COMPARE(rig.player->played.size(), 1);

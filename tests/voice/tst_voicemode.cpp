@@ -33,7 +33,7 @@ public:
     int summaries = 0;
 };
 
-struct Rig
+struct VoiceModeRig
 {
     FakeClock clock;
     MemoryDefaults defaults;
@@ -52,7 +52,7 @@ struct Rig
                                       [] { return u"en-US"_s; }, hints});
                               }}};
 
-    Rig()
+    VoiceModeRig()
     {
         QObject::connect(&mode, &VoiceModeController::chatRequested, &mode, [this] { ++chats; });
     }
@@ -145,7 +145,7 @@ private Q_SLOTS:
         QFETCH(int, summaries);
         QFETCH(int, chats);
 
-        Rig rig;
+        VoiceModeRig rig;
         for (const QString &step : script)
             rig.run(step);
         QCOMPARE(rig.mode.isOpen(), open);
@@ -187,7 +187,7 @@ private Q_SLOTS:
     void transcriptArea()
     {
         using K = VoiceModeController::TranscriptKind;
-        Rig rig;
+        VoiceModeRig rig;
         QCOMPARE(rig.mode.transcriptKind(), K::None);
         rig.run(u"open"_s);
         QCOMPARE(rig.mode.transcriptKind(), K::None);
@@ -231,7 +231,7 @@ private Q_SLOTS:
     // The orb's rings breathe while listening, one after another, and the orb shrinks and fades while paused.
     void orbMotion()
     {
-        Rig rig;
+        VoiceModeRig rig;
         QVERIFY(!rig.mode.ringsActive());
         rig.run(u"open"_s);
         QCOMPARE(rig.mode.session()->state(), VoiceSession::State::Listening);

@@ -73,7 +73,7 @@ QString shown(const std::optional<VoiceSession::Failure> &failure)
     return failure->dictation ? dictationProblemText(*failure->dictation) : u"no answer"_s;
 }
 
-struct Rig
+struct VoiceSessionRig
 {
     FakeClock clock;
     std::shared_ptr<FileAudioInput> input = std::make_shared<FileAudioInput>();
@@ -86,7 +86,7 @@ struct Rig
     int speechStops = 0;
     std::unique_ptr<VoiceSession> session;
 
-    Rig()
+    VoiceSessionRig()
     {
         auto listener = std::make_unique<Listener>(
             Listener::Services{clock, input, [this](const QString &) -> SpeechRecognizer * { return &recognizer; },
@@ -100,7 +100,7 @@ struct Rig
             [this] { ++speechStops; });
     }
     // A request still waiting ends without a reply once the session is gone, so that none outlives the test.
-    ~Rig()
+    ~VoiceSessionRig()
     {
         session.reset();
         chat.answer(std::nullopt);
@@ -168,7 +168,7 @@ private Q_SLOTS:
 
     void newSessionWaits()
     {
-        Rig rig;
+        VoiceSessionRig rig;
         QCOMPARE(rig.session->state(), VoiceSession::State::Starting);
         rig.run(QStringLiteral("tap"));
         QCOMPARE(rig.session->state(), VoiceSession::State::Starting);
@@ -287,7 +287,7 @@ private Q_SLOTS:
         QFETCH(int, recognitions);
         QFETCH(int, summaries);
 
-        Rig rig;
+        VoiceSessionRig rig;
         for (const QString &step : script)
             rig.run(step);
 
@@ -305,7 +305,7 @@ private Q_SLOTS:
     // Pausing and ending stop the microphone at once.
     void listenerStopsWithTheSession()
     {
-        Rig rig;
+        VoiceSessionRig rig;
         rig.run(QStringLiteral("listen"));
         QVERIFY(rig.session->listener().listening());
         rig.run(QStringLiteral("tap"));

@@ -177,7 +177,7 @@ private:
 };
 
 // One delegate over fakes and the real stand-ins.
-struct Rig
+struct AppDelegateRig
 {
     TempHome home;
     MemoryDefaults defaults;
@@ -315,7 +315,7 @@ struct Rig
 
     static QCoro::Task<std::optional<QString>> noToken() { co_return std::nullopt; }
 
-    Rig()
+    AppDelegateRig()
     {
         capture.unavailable = u"no screen"_s;
         planAlerts.fallback = 1; // "Not now"
@@ -357,7 +357,7 @@ QStringList calls(const Trace &trace)
 }
 
 // What the delegate's neighbours show, one fact a line, so a test can see what a call changed.
-QStringList facts(Rig &rig, int shortcutSheets)
+QStringList facts(AppDelegateRig &rig, int shortcutSheets)
 {
     QStringList titles;
     for (const Alert &alert : rig.alerts.shown)
@@ -394,7 +394,7 @@ class TestAppDelegate : public QObject
 private Q_SLOTS:
     void launchRunsInItsOrder()
     {
-        Rig rig;
+        AppDelegateRig rig;
         QVERIFY(!rig.speaker.made());
         QVERIFY(!rig.homeWindow.made());
         QVERIFY(!rig.redirect.made());
@@ -429,7 +429,7 @@ private Q_SLOTS:
 
     void loginItemLaunchShowsNoWindow()
     {
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.setLaunchedAtLogin(true);
         rig.delegate.didFinishLaunching();
         QVERIFY(!rig.trace.lines.filter(u"home.show"_s).size());
@@ -445,7 +445,7 @@ private Q_SLOTS:
 
     void closingTheHomeWindowLeavesTheTray()
     {
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         rig.delegate.homeWindowClosed();
         QCOMPARE(rig.shell.policy, ActivationPolicy::Accessory);
@@ -470,7 +470,7 @@ private Q_SLOTS:
         QFETCH(int, secondsLater);
         QFETCH(bool, terminates);
 
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         if (locked)
             rig.lock.lock(3600);
@@ -502,7 +502,7 @@ private Q_SLOTS:
 
     void lastSavesRunOnce()
     {
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         rig.chat.talkItThrough({u"t"_s, {}, u"a"_s});
         QSignalSpy remembered(&rig.chatSummariser, &ChatSummariser::rememberRequested);
@@ -524,7 +524,7 @@ private Q_SLOTS:
     void writingOnScreenIsSavedFirst()
     {
         QFETCH(bool, erased);
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         if (erased)
             rig.today.discardForErase();
@@ -539,7 +539,7 @@ private Q_SLOTS:
 
     void aCallStillRunningEndsAtQuit()
     {
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         rig.call.start();
         QCOMPARE(rig.call.phase(), VellmoraCall::Phase::Connecting);
@@ -572,7 +572,7 @@ private Q_SLOTS:
         QFETCH(bool, ends);
         QFETCH(QString, alert);
 
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         if (locked)
             rig.lock.lock(3600);
@@ -649,7 +649,7 @@ private Q_SLOTS:
         const std::optional<QUrl> first = AuthCallback::first(list);
         QCOMPARE(first ? first->toString() : QString(), taken);
 
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         rig.trace.lines.clear();
         rig.delegate.open(list);
@@ -662,7 +662,7 @@ private Q_SLOTS:
 
     void failedCallbackShowsTheAlert()
     {
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         rig.trace.lines.clear();
         rig.account.callbackError = AccountError::of(AccountError::Kind::LinkWithoutCode);
@@ -702,7 +702,7 @@ private Q_SLOTS:
         if (withQuote)
             answer.quote = Answer::Quote{u"Be still."_s, u"Rumi"_s, QString()};
 
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         rig.delegate.setLaunchedAtLogin(true);
         rig.shell.setActivationPolicy(ActivationPolicy::Accessory);
@@ -723,7 +723,7 @@ private Q_SLOTS:
 
     void speakAsAndSpeakAloudRebuildTheMenu()
     {
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         const int before = rig.shell.menus.size();
         QSignalSpy stopped(&*rig.speaker, &Speaker::stopped);
@@ -746,7 +746,7 @@ private Q_SLOTS:
 
     void settingsOpensTheSettingsPage()
     {
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         rig.defaults.setText(u"homePage"_s, u"chat"_s);
         rig.shell.setActivationPolicy(ActivationPolicy::Accessory);
@@ -818,7 +818,7 @@ private Q_SLOTS:
         QFETCH(QStringList, shellCalls);
         QFETCH(QStringList, changes);
 
-        Rig rig;
+        AppDelegateRig rig;
         int shortcutSheets = 0;
         connect(&rig.events, &HomeEvents::showShortcuts, this, [&shortcutSheets] { ++shortcutSheets; });
         rig.delegate.didFinishLaunching();
@@ -850,7 +850,7 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         QFETCH(QStringList, shellCalls);
         QFETCH(QStringList, changes);
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         rig.trace.lines.clear();
         const QStringList before = facts(rig, 0);
@@ -875,7 +875,7 @@ private Q_SLOTS:
         QFETCH(int, writer);
         QFETCH(QString, stored);
 
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         rig.defaults.setText(u"homePage"_s, u"today"_s);
         switch (writer) {
@@ -898,7 +898,7 @@ private Q_SLOTS:
 
     void becomingActiveLoadsCreditsWhenSignedIn()
     {
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         rig.trace.lines.clear();
         rig.delegate.didBecomeActive();
@@ -910,7 +910,7 @@ private Q_SLOTS:
 
     void secondRudizOvWhilePreparingDoesNothing()
     {
-        Rig rig;
+        AppDelegateRig rig;
         rig.delegate.didFinishLaunching();
         rig.delegate.startRudizOv();
         // With sharing declined the check-in answers at once with its error, which the overlay shows for 6 s.

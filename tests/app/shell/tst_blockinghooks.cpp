@@ -75,9 +75,9 @@ using OwnerCheck = std::function<QCoro::Task<bool>(QString reason)>;
 // The blocking actions over the real stores and fakes for everything outside, installed in the model and
 // connected to the blocker, the lock and the redirect panel as the composition root does. Without an owner check
 // none is wired.
-struct Rig
+struct BlockingHooksRig
 {
-    explicit Rig(AlertPresenter *presenter = nullptr, OwnerCheck ownerCheck = {})
+    explicit BlockingHooksRig(AlertPresenter *presenter = nullptr, OwnerCheck ownerCheck = {})
         : hooks(std::make_unique<BlockingHooks>(BlockingHooks::Parts{model, blocker, lock, overlay, island, today,
                                                                      defaults, clock, presenter ? *presenter : alerts,
                                                                      [this] { return looking; }, [this] { ++beeps; },
@@ -166,7 +166,7 @@ private Q_SLOTS:
                 co_return confirms;
             };
         }
-        Rig rig(nullptr, ownerCheck);
+        BlockingHooksRig rig(nullptr, ownerCheck);
         QVERIFY(rig.blocker.blockSite(site));
         if (checkAsked)
             rig.defaults.setBoolean(requireCheck, true);
@@ -211,7 +211,7 @@ private Q_SLOTS:
     {
         QFETCH(int, button);
         QFETCH(bool, unblocked);
-        Rig rig;
+        BlockingHooksRig rig;
         rig.blocker.blockApp(u"org.example.Game.desktop"_s, u"Game"_s);
         rig.blocker.blockApp(u"org.example.Chat.desktop"_s, u"Chat"_s);
         rig.alerts.answers = {button};
@@ -245,7 +245,7 @@ private Q_SLOTS:
         QFETCH(int, button);
         QFETCH(bool, staysOn);
         const QString id = u"no-such-category"_s;
-        Rig rig;
+        BlockingHooksRig rig;
         rig.model.blocking().setCategory(id, true);
         QVERIFY(rig.blocker.categories.contains(id));
         QVERIFY(rig.model.categories().contains(id));
@@ -278,7 +278,7 @@ private Q_SLOTS:
         QFETCH(bool, destroyFirst);
         OwnerAnswer owner;
         bool heard = false;
-        Rig rig(nullptr, [&owner, &heard](QString) { return awaitOwner(owner, heard); });
+        BlockingHooksRig rig(nullptr, [&owner, &heard](QString) { return awaitOwner(owner, heard); });
         QVERIFY(rig.blocker.blockSite(site));
         rig.defaults.setBoolean(requireCheck, true);
         rig.alerts.answers = {1};
@@ -296,7 +296,7 @@ private Q_SLOTS:
 
     void hooksDoNothingOnceTheirOwnerIsGone()
     {
-        Rig rig;
+        BlockingHooksRig rig;
         QVERIFY(rig.blocker.blockSite(site));
         rig.hooks.reset();
         rig.alerts.answers = {1, 0};
@@ -326,7 +326,7 @@ private Q_SLOTS:
         QFETCH(int, button);
         QFETCH(bool, locks);
         QFETCH(double, islandTotal);
-        Rig rig;
+        BlockingHooksRig rig;
         rig.alerts.answers = {button};
         const QDateTime end = rig.clock.now().addMSecs(qint64(seconds * 1000));
 
@@ -361,7 +361,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, failing);
         QFETCH(int, alerts);
-        Rig rig;
+        BlockingHooksRig rig;
         rig.runner.failing = failing;
         rig.alerts.answers = {0, 0};
         rig.model.blocking().lockFor(600);
@@ -379,7 +379,7 @@ private Q_SLOTS:
     void aLockConfirmedLaterEndsLater()
     {
         SlowAlertPresenter slow;
-        Rig rig(&slow);
+        BlockingHooksRig rig(&slow);
         slow.clock = &rig.clock;
         slow.thinking = std::chrono::minutes(1);
         const QDateTime asked = rig.clock.now();
@@ -393,7 +393,7 @@ private Q_SLOTS:
     // "Till morning" asked for after midnight runs to the next day's morning: the question says so.
     void aLockPastTodayNamesTheDay()
     {
-        Rig rig;
+        BlockingHooksRig rig;
         rig.clock.setNow(QDateTime(QDate(2026, 1, 16), QTime(1, 0), Qt::LocalTime));
         const QDateTime morning(QDate(2026, 1, 17), QTime(7, 0), Qt::LocalTime);
         rig.alerts.answers = {0};
@@ -405,7 +405,7 @@ private Q_SLOTS:
 
     void theLockEndingClearsTheIsland()
     {
-        Rig rig;
+        BlockingHooksRig rig;
         rig.alerts.answers = {0};
         rig.model.blocking().lockFor(120);
         QVERIFY(rig.island.activity(u"lock"_s));
@@ -439,7 +439,7 @@ private Q_SLOTS:
         QFETCH(bool, looking);
         QFETCH(int, secondsSincePanel);
         QFETCH(QString, shows);
-        Rig rig;
+        BlockingHooksRig rig;
         rig.looking = looking;
         if (secondsSincePanel >= 0) {
             rig.redirect.present(u"Game"_s);
@@ -481,7 +481,7 @@ private Q_SLOTS:
     void aBlockIsCountedEvenDuringALook()
     {
         QFETCH(bool, looking);
-        Rig rig;
+        BlockingHooksRig rig;
         rig.looking = looking;
         const int before = rig.today.today().blocksHeld;
         rig.blocker.reportBlocked(u"Game"_s);
@@ -491,7 +491,7 @@ private Q_SLOTS:
 
     void blockingWhatIsInFrontBeepsWhenNothingIs()
     {
-        Rig rig;
+        BlockingHooksRig rig;
         rig.hooks->blockFront();
         QCOMPARE(rig.beeps, 1);
         QVERIFY(!rig.overlay.bubbleShown());

@@ -28,7 +28,7 @@ UpdateRelease release(const QString &url, std::optional<QString> notes)
     return r;
 }
 
-struct Rig
+struct UpdateRowRig
 {
     ScriptedUpdates updates;
     FakeClock clock;
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QFETCH(QString, detail);
         QFETCH(QString, status);
         QFETCH(QString, check);
-        Rig rig;
+        UpdateRowRig rig;
         if (checkedBefore)
             rig.updates.setLastChecked(rig.clock.now().addSecs(-2 * 3600));
         const bool withRelease = Kind(kind) >= Kind::Available;
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(bool, copyRefused);
         QFETCH(bool, said);
-        Rig rig;
+        UpdateRowRig rig;
         const bool withRelease = Kind(kind) >= Kind::Available;
         QSignalSpy changed(&rig.row, &UpdateRow::changed);
         rig.updates.setState(
@@ -148,7 +148,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, url);
         QFETCH(bool, opens);
-        Rig rig;
+        UpdateRowRig rig;
         rig.updates.setState({Kind::Available, release(url, std::nullopt)});
         rig.row.download();
         QCOMPARE(rig.opened, opens ? QList<QUrl>{QUrl(url)} : QList<QUrl>());
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(bool, swapStarts);
         QFETCH(bool, quits);
-        Rig rig;
+        UpdateRowRig rig;
         rig.updates.swapStarts = swapStarts;
         rig.updates.setState({Kind(kind), release(u"https://torvanel.app/r/2.4"_s, std::nullopt)});
         const Updates::State before = rig.updates.state();
@@ -182,7 +182,7 @@ private Q_SLOTS:
     // A check asked for here is not quiet, and a failure shows at once with the button usable again.
     void checkAskedFor()
     {
-        Rig rig;
+        UpdateRowRig rig;
         rig.updates.outcome = {Kind::Failed, std::nullopt};
         QSignalSpy changed(&rig.row, &UpdateRow::changed);
         rig.row.check();
@@ -224,7 +224,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(bool, copyRefused);
         const ViewSetting setting(textSize, language);
-        Rig rig;
+        UpdateRowRig rig;
         const bool withRelease = Kind(kind) >= Kind::Available;
         rig.updates.setState({Kind(kind),
                               withRelease ? std::optional(release(u"https://torvanel.app/r/2.4"_s,

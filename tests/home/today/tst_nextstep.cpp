@@ -103,9 +103,9 @@ class TestNextStep : public QObject
 {
     Q_OBJECT
 
-    struct Rig
+    struct NextStepRig
     {
-        explicit Rig(const QDateTime &now, const TodayDay &today = tended(), const Goals &goals = {})
+        explicit NextStepRig(const QDateTime &now, const TodayDay &today = tended(), const Goals &goals = {})
             : day(now)
         {
             day.storeDays({{TodayStore::dayKey(now), today}});
@@ -269,7 +269,7 @@ private Q_SLOTS:
     {
         const QDateTime evening = DayFixture::localTime(2025, 6, 30, 23, 50);
         const Goals goals{goal(u"Book"_s, 0, QList<TodayStep>{{u"Draft"_s, false}})};
-        Rig rig(evening, tended(), goals);
+        NextStepRig rig(evening, tended(), goals);
         rig.day.defaults.setText(NextStepChoice::focusGoalKey, goals.constFirst().id);
         rig.day.defaults.setText(NextStepChoice::skippedKey, u"2025-06-29\nDraft"_s);
         QVERIFY(rig.choice->skipped().isEmpty());
@@ -322,9 +322,9 @@ private Q_SLOTS:
     // A task whose text holds a line break, once skipped, stays aside.
     void skipATextWithALineBreak()
     {
-        Rig rig(DayFixture::localTime(2025, 6, 30, 12), change([](TodayDay &d) {
-                    d.tasks = {{u"Call\nmum"_s, false}, {u"Read"_s, false}, {}};
-                }));
+        NextStepRig rig(DayFixture::localTime(2025, 6, 30, 12), change([](TodayDay &d) {
+                            d.tasks = {{u"Call\nmum"_s, false}, {u"Read"_s, false}, {}};
+                        }));
         QCOMPARE(rig.choice->current().text, u"Call\nmum"_s);
         rig.choice->skip(rig.choice->current());
         QCOMPARE(rig.choice->current().text, u"Read"_s);
@@ -351,9 +351,9 @@ private Q_SLOTS:
 
     void completeATask()
     {
-        Rig rig(DayFixture::localTime(2025, 6, 30, 12), change([](TodayDay &d) {
-                    d.tasks = {{u"Read"_s, false}, {u"Run"_s, true}, {}};
-                }));
+        NextStepRig rig(DayFixture::localTime(2025, 6, 30, 12), change([](TodayDay &d) {
+                            d.tasks = {{u"Read"_s, false}, {u"Run"_s, true}, {}};
+                        }));
         rig.island.set({u"starter"_s, u"timer"_s, u"Read"_s, {}, 120, {}, {}, {}, {}});
         rig.choice->setSmaller(true);
         const NextStepPick pick = rig.choice->current();
@@ -391,10 +391,10 @@ private Q_SLOTS:
         QFETCH(QString, page);
         QFETCH(bool, putAside);
         const Goals goals{goal(u"Book"_s, 0, QList<TodayStep>{{u"Draft"_s, false}})};
-        Rig rig(DayFixture::localTime(2025, 6, 30, 12), change([](TodayDay &d) {
-                    d.tasks = {{u"Read"_s, false}, {u"Run"_s, true}, {}};
-                }),
-                goals);
+        NextStepRig rig(DayFixture::localTime(2025, 6, 30, 12), change([](TodayDay &d) {
+                            d.tasks = {{u"Read"_s, false}, {u"Run"_s, true}, {}};
+                        }),
+                        goals);
         NextStepPick::Source source{Kind(kind), index, goals.constFirst().id, false};
         const NextStepPick pick{u"Some step"_s, {}, source, 1};
         rig.choice->complete(pick);
@@ -408,7 +408,7 @@ private Q_SLOTS:
     void completeAStepAndTheVellmorasPick()
     {
         const Goals goals{goal(u"Book"_s, 0, QList<TodayStep>{{u"Outline"_s, true}, {u"Draft"_s, false}})};
-        Rig rig(DayFixture::localTime(2025, 6, 30, 12), tended(), goals);
+        NextStepRig rig(DayFixture::localTime(2025, 6, 30, 12), tended(), goals);
         rig.choice->complete({u"Draft"_s, {}, NextStepPick::Source::step(goals.constFirst().id, 1), 10});
         QVERIFY(rig.day.store->goals().constFirst().steps->at(1).done);
 
@@ -456,7 +456,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, body);
         const Goals goals{goal(u"A"_s, 0, QList<TodayStep>{{u"a1"_s, false}, {u"a2"_s, true}, {u"a3"_s, false}}),
                           goal(u"B"_s, 0, QList<TodayStep>{{u"b1"_s, false}})};
-        Rig rig(DayFixture::localTime(2025, 6, 30, 12), today, goals);
+        NextStepRig rig(DayFixture::localTime(2025, 6, 30, 12), today, goals);
         if (!focus.isEmpty())
             rig.day.defaults.setText(NextStepChoice::focusGoalKey, idOf(focus));
         QCOMPARE(rig.choice->nowBody(), body);

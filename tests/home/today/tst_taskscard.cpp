@@ -23,9 +23,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The tasks card over a day store in memory, with a calendar to schedule into.
-struct Rig
+struct TasksCardRig
 {
-    Rig()
+    TasksCardRig()
         : card(day.open(), scheduling)
     {
         defaults.setBoolean(CalendarPermission::key, true);
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QFETCH(QList<bool>, done);
         QFETCH(QList<bool>, schedulable);
         QFETCH(int, essence);
-        Rig rig;
+        TasksCardRig rig;
         for (const QString &step : steps) {
             if (step.startsWith(u"tick "_s))
                 rig.card.toggle(step.mid(5).toInt());
@@ -109,7 +109,7 @@ private Q_SLOTS:
     // The field's echo of the stored text writes nothing.
     void sameTextWritesNothing()
     {
-        Rig rig;
+        TasksCardRig rig;
         rig.card.edit(0, u"Call"_s);
         rig.day.store->flush();
         QSignalSpy changes(rig.day.store.get(), &TodayStore::daysChanged);
@@ -121,7 +121,7 @@ private Q_SLOTS:
     // Yesterday's tasks do not show today; a new day shows three blank ones.
     void newDayShowsBlankTasks()
     {
-        Rig rig;
+        TasksCardRig rig;
         rig.card.edit(0, u"Call"_s);
         rig.card.toggle(0);
         rig.day.clock.advance(std::chrono::hours(24));
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QFETCH(QStringList, placeholders);
         QFETCH(QString, notes);
         ViewSetting setting(u"standard"_s, language);
-        Rig rig;
+        TasksCardRig rig;
         QCOMPARE(rig.card.placeholders(), placeholders);
         QCOMPARE(rig.card.scheduleNotes(), notes);
     }
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
         ViewSetting setting(textSize, language);
-        Rig rig;
+        TasksCardRig rig;
         rig.card.edit(2, u"Stretch for ten minutes"_s);
         QmlHarness harness;
         QObject *root = harness.loadText(R"(

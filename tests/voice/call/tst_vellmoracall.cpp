@@ -28,9 +28,9 @@ const QString offerSdp = u"v=0\r\no=- 1 2 IN IP4 127.0.0.1\r\n"_s;
 const QString answerSdp = u"v=0\r\no=answer \"quoted\" </script>\r\n"_s;
 
 // Everything a call needs, wired to fakes and a loopback server.
-struct Rig
+struct VellmoraCallRig
 {
-    Rig()
+    VellmoraCallRig()
     {
         server.start();
         server.on("POST", endPath, FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}}));
@@ -43,7 +43,7 @@ struct Rig
     }
 
     // Requests still running (an exchange or a settle the test did not wait for) end before the call goes.
-    ~Rig()
+    ~VellmoraCallRig()
     {
         // One still running after the wait is aborted with the network manager, as at quitting.
         std::ignore = QTest::qWaitFor([this] { return network.findChildren<QNetworkReply *>().isEmpty(); });
@@ -93,7 +93,7 @@ class TestVellmoraCall : public QObject
 private Q_SLOTS:
     void consentOffShowsTheMessageAndSendsNothing()
     {
-        Rig rig;
+        VellmoraCallRig rig;
         rig.defaults.setTextList(VellmoraCall::pendingEndsKey, {u"old"_s});
         rig.consent = false;
         rig.call->start();
@@ -108,7 +108,7 @@ private Q_SLOTS:
 
     void callGoesLiveAndEndsRecordedAndSettled()
     {
-        Rig rig;
+        VellmoraCallRig rig;
         rig.call->setTucked(true); // no window yet: nothing
         QVERIFY(!rig.call->tucked());
         rig.goLive();
@@ -173,7 +173,7 @@ private Q_SLOTS:
 
     void aCallRunningAtQuitIsRecordedAndItsEndKept()
     {
-        Rig rig;
+        VellmoraCallRig rig;
         rig.goLive();
         rig.defaults.setTextList(VellmoraCall::pendingEndsKey, {u"older"_s});
         QPointer<FakeCallPage> page = rig.page();
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, sent);
         QFETCH(QByteArray, property);
         QFETCH(QVariant, expected);
-        Rig rig;
+        VellmoraCallRig rig;
         rig.call->start();
         if (expected.typeId() == QMetaType::Double || expected.typeId() == QMetaType::Bool)
             rig.page()->post(
@@ -244,7 +244,7 @@ private Q_SLOTS:
 
     void captionsAreTrimmedAndEachItemKeptOnce()
     {
-        Rig rig;
+        VellmoraCallRig rig;
         rig.call->start();
         FakeCallPage *page = rig.page();
         page->post(callMessage("heard", {{u"text"_s, u"one"_s}, {u"item"_s, u"i1"_s}}));
@@ -275,7 +275,7 @@ private Q_SLOTS:
     void onlyTheFirstOfferIsExchanged()
     {
         QFETCH(bool, firstHasSdp);
-        Rig rig;
+        VellmoraCallRig rig;
         rig.server.on("POST", callPath, FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}}));
         rig.call->start();
         rig.page()->post(firstHasSdp ? callMessage("offer", {{u"sdp"_s, u"first"_s}}) : callMessage("offer"));
@@ -320,7 +320,7 @@ private Q_SLOTS:
         QFETCH(FakeHttpServer::Reply, reply);
         QFETCH(VellmoraCall::Problem, problem);
         QFETCH(QString, failure);
-        Rig rig;
+        VellmoraCallRig rig;
         rig.startWithReply(reply);
         QTRY_COMPARE(rig.call->phase(), VellmoraCall::Phase::Failed);
         QCOMPARE(rig.call->failure(), failure);
@@ -338,7 +338,7 @@ private Q_SLOTS:
 
     void aFailedAnswerStillSettlesItsCall()
     {
-        Rig rig;
+        VellmoraCallRig rig;
         rig.startWithReply(FakeHttpServer::Reply::json(402, QJsonObject{{u"callId"_s, u"c-9"_s}}));
         QTRY_COMPARE(rig.server.count(endPath), 1);
         QCOMPARE(rig.server.requestsTo(endPath).constFirst().json()[u"callId"_s].toString(), u"c-9"_s);
@@ -374,7 +374,7 @@ private Q_SLOTS:
         QFETCH(bool, live);
         QFETCH(VellmoraCall::Phase, phase);
         QFETCH(QString, failure);
-        Rig rig;
+        VellmoraCallRig rig;
         if (live)
             rig.goLive();
         else
@@ -391,7 +391,7 @@ private Q_SLOTS:
 
     void noWebEngineFailsWithAClearMessage()
     {
-        Rig rig;
+        VellmoraCallRig rig;
         rig.pages.canRun = false;
         rig.call->start();
         QCOMPARE(rig.call->phase(), VellmoraCall::Phase::Failed);
@@ -409,7 +409,7 @@ private Q_SLOTS:
     void aPageThatStopsRunningFailsTheCall()
     {
         QFETCH(bool, live);
-        Rig rig;
+        VellmoraCallRig rig;
         if (live)
             rig.goLive();
         else
@@ -440,7 +440,7 @@ private Q_SLOTS:
     void aLateAnswerOnlySettlesItsCall()
     {
         QFETCH(bool, newCall);
-        Rig rig;
+        VellmoraCallRig rig;
         rig.startWithReply(FakeHttpServer::Reply::json(
             200, QJsonObject{{u"ok"_s, true}, {u"sdp"_s, answerSdp}, {u"callId"_s, u"late"_s}, {u"maxSeconds"_s, 30}}));
         rig.call->end(); // before the answer arrives
@@ -471,7 +471,7 @@ private Q_SLOTS:
     void theLimitEndsTheCallAndCarriesOver()
     {
         QFETCH(QJsonValue, secondLimit);
-        Rig rig;
+        VellmoraCallRig rig;
         rig.goLive({{u"maxSeconds"_s, 3}});
         QCOMPARE(rig.call->maxSeconds(), 3);
         rig.clock.advance(2999ms);
@@ -497,7 +497,7 @@ private Q_SLOTS:
 
     void unsettledEndsAreQueuedAndRetried()
     {
-        Rig rig;
+        VellmoraCallRig rig;
         rig.server.on("POST", endPath, FakeHttpServer::Reply::json(500, QJsonObject{}));
         QSignalSpy settled(rig.call.get(), &VellmoraCall::settled);
         // One at a time, so the queue's order is the order of the calls (parallel answers may come back in any order).
@@ -526,7 +526,7 @@ private Q_SLOTS:
 
     void muteIsPassedToThePage()
     {
-        Rig rig;
+        VellmoraCallRig rig;
         rig.call->start();
         rig.call->setMuted(true);
         QCOMPARE(rig.pages.lastScripts().last(), u"mute(true)"_s);
@@ -541,7 +541,7 @@ private Q_SLOTS:
 
     void startWhileActiveOnlyRaisesTheWindow()
     {
-        Rig rig;
+        VellmoraCallRig rig;
         rig.call->start();
         rig.call->start();
         QCOMPARE(rig.pages.made.size(), 1);
@@ -551,7 +551,7 @@ private Q_SLOTS:
 
     void tuckingAndClosing()
     {
-        Rig rig;
+        VellmoraCallRig rig;
         rig.call->start();
         rig.call->setTucked(true);
         rig.call->setTucked(true);
