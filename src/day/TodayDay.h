@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -49,3 +50,4 @@ struct TodayDay
     void write(JsonWriter &json) const;
     static std::optional<TodayDay> fromJson(const QJsonValue &json, QString *error = nullptr);
 };
+Q_DECLARE_METATYPE(TodayDay)

@@ -73,3 +73,4 @@ protected:
     virtual void store(const QString &key, const Value &value) = 0;
     virtual void erase(const QString &key) = 0;
 };
+Q_DECLARE_METATYPE(Defaults::Value)

@@ -83,3 +83,4 @@ private:
     bool m_panelShown = false;
     QRect m_place;
 };
+Q_DECLARE_METATYPE(VoiceButtonController::Live)

@@ -1,6 +1,7 @@
 #include "AccountErrorText.h"
 #include "AccountFixture.h"
 #include "HttpExchange.h"
+#include "OptionalMetaTypes.h"
 #include "Pkce.h"
 #include "SessionReply.h"
 #include "TestMain.h"
@@ -15,8 +16,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using Reply = FakeHttpServer::Reply;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(Reply)
 Q_DECLARE_METATYPE(AccountError)
 
 namespace {

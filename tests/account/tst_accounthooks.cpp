@@ -1,5 +1,6 @@
 #include "AutostartEntry.h"
 #include "HooksFixture.h"
+#include "OptionalMetaTypes.h"
 #include "Servers.h"
 #include "TestMain.h"
 
@@ -13,7 +14,6 @@ using Calendar = PermissionProbe::CalendarAccess;
 
 Q_DECLARE_METATYPE(Status)
 Q_DECLARE_METATYPE(Calendar)
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<AccountError>)
 
 namespace {

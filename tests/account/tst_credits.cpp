@@ -1,12 +1,11 @@
 #include "CreditsClient.h"
 #include "CreditsReply.h"
 #include "HooksFixture.h"
+#include "OptionalMetaTypes.h"
 #include "TestMain.h"
 
 using Reply = FakeHttpServer::Reply;
 
-Q_DECLARE_METATYPE(Reply)
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(BillingError::Kind)
 Q_DECLARE_METATYPE(std::optional<MacPlan>)
 Q_DECLARE_METATYPE(std::optional<QDateTime>)

@@ -1,5 +1,6 @@
 #include "ChatReply.h"
 #include "MemoryReply.h"
+#include "OptionalMetaTypes.h"
 #include "TestMain.h"
 
 #include <QTest>
@@ -9,8 +10,6 @@ using Kind = Chat::Error::Kind;
 
 Q_DECLARE_METATYPE(ChatReply)
 Q_DECLARE_METATYPE(Chat::Error)
-Q_DECLARE_METATYPE(std::optional<int>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

@@ -54,7 +54,6 @@ struct RequestRig : ChatRig
 
 } // namespace
 
-Q_DECLARE_METATYPE(FakeHttpServer::Reply)
 Q_DECLARE_METATYPE(std::optional<Chat::ErrorAction>)
 
 class TestChatRequest : public QObject

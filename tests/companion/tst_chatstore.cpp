@@ -2,6 +2,7 @@
 #include "ChatFixture.h"
 #include "ChatPictures.h"
 #include "Json.h"
+#include "OptionalMetaTypes.h"
 #include "TestMain.h"
 #include "VellmoraTalk.h"
 
@@ -84,8 +85,6 @@ struct HeldStore
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class TestChatStore : public QObject
 {

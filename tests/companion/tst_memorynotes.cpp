@@ -1,5 +1,6 @@
 #include "ChatFixture.h"
 #include "FakeHttpServer.h"
+#include "OptionalMetaTypes.h"
 #include "TestMain.h"
 #include "VellmoraTalk.h"
 
@@ -86,9 +87,7 @@ QStringList contents(const QJsonArray &messages)
 
 } // namespace
 
-Q_DECLARE_METATYPE(FakeHttpServer::Reply)
 Q_DECLARE_METATYPE(Chat::Thread)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class TestMemoryNotes : public QObject
 {

@@ -1,3 +1,4 @@
+#include "OptionalMetaTypes.h"
 #include "OracleStore.h"
 #include "TestMain.h"
 
@@ -13,7 +14,6 @@ using namespace Qt::StringLiterals;
 using Oracles::FailureKind;
 
 Q_DECLARE_METATYPE(std::optional<QList<Oracles::Oracle>>)
-Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(FailureKind)
 
 namespace {

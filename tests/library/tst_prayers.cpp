@@ -1,3 +1,4 @@
+#include "OptionalMetaTypes.h"
 #include "Prayers.h"
 #include "TestMain.h"
 
@@ -16,7 +17,6 @@ using namespace Qt::StringLiterals;
 using Needs = QList<Prayers::Need>;
 using Reading = std::optional<Prayers::Reading>;
 Q_DECLARE_METATYPE(Reading)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

@@ -10,7 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(Defaults::Value)
 Q_DECLARE_METATYPE(std::optional<Defaults::Value>)
 
 namespace {

@@ -16,8 +16,6 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(FakeHttpServer::Reply)
-
 namespace {
 
 // A server that writes fixed bytes to each connection and hangs up: answers no HTTP server would give.

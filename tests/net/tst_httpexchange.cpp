@@ -13,8 +13,6 @@
 using namespace std::chrono_literals;
 using Reply = FakeHttpServer::Reply;
 
-Q_DECLARE_METATYPE(Reply)
-
 namespace {
 
 const QString path = QStringLiteral("/api/thing");

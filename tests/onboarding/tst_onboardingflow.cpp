@@ -13,8 +13,6 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(SoundEffect)
-
 namespace {
 
 struct Flow

@@ -16,8 +16,6 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(SoundEffect)
-
 namespace {
 
 // The account's actions, with a microphone request that records itself and grants what the test says.

@@ -32,8 +32,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(FakeHttpServer::Reply)
-
 namespace {
 
 const QString path = u"/api/vellmora/plan"_s;

@@ -11,8 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(FakeHttpServer::Reply)
-
 namespace {
 
 const QString path = u"/api/vellmora/plan"_s;

@@ -21,8 +21,6 @@
 using namespace Qt::StringLiterals;
 using Period = TodayPeriod;
 
-Q_DECLARE_METATYPE(FakeHttpServer::Reply)
-
 namespace {
 
 const QString path = u"/api/vellmora/plan"_s;

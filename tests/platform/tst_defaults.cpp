@@ -20,7 +20,6 @@
 
 using Type = Defaults::Type;
 using Storage = SqliteDefaults::Storage;
-Q_DECLARE_METATYPE(Defaults::Value)
 
 namespace {
 

@@ -27,7 +27,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(Defaults::Value)
 Q_DECLARE_METATYPE(std::optional<bool>)
 Q_DECLARE_METATYPE(DeviceAuthenticator::Outcome)
 

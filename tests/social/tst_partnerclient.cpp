@@ -7,7 +7,6 @@
 using namespace Qt::StringLiterals;
 using Reply = FakeHttpServer::Reply;
 
-Q_DECLARE_METATYPE(FakeHttpServer::Reply)
 Q_DECLARE_METATYPE(PartnerClient::Partnership)
 
 namespace {

@@ -1,3 +1,4 @@
+#include "OptionalMetaTypes.h"
 #include "PhoneSyncRig.h"
 #include "TestMain.h"
 
@@ -8,8 +9,7 @@ using namespace Qt::StringLiterals;
 using Row = PhoneSync::Row;
 using Rows = std::optional<QList<PhoneSync::Row>>;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(Rows)
+Q_DECLARE_METATYPE(PhoneRows)
 
 namespace {
 

@@ -100,3 +100,4 @@ private:
     QHash<QString, Responder> m_responders;
     QList<Request> m_requests;
 };
+Q_DECLARE_METATYPE(FakeHttpServer::Reply)

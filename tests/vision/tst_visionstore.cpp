@@ -25,8 +25,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-Q_DECLARE_METATYPE(FakeHttpServer::Reply)
-
 using namespace Qt::StringLiterals;
 
 namespace {

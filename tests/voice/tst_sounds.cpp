@@ -12,8 +12,6 @@
 
 #include <cmath>
 
-Q_DECLARE_METATYPE(SoundEffect)
-
 namespace {
 
 std::int16_t sampleAt(const QByteArray &wav, qsizetype frame, int channel)

@@ -13,8 +13,6 @@
 #include <QNetworkAccessManager>
 #include <QTest>
 
-Q_DECLARE_METATYPE(FakeHttpServer::Reply)
-
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -9,8 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(VoiceButtonController::Live)
-
 class TestVoiceButton : public QObject
 {
     Q_OBJECT

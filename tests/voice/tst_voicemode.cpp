@@ -17,7 +17,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(VoiceButtonController::Live)
 Q_DECLARE_METATYPE(VoiceSession::Failure)
 
 namespace {

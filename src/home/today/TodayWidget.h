@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,7 @@ enum class TodayWidget {
     nextStep,
     slipping
 };
+Q_DECLARE_METATYPE(TodayWidget)
 
 namespace TodayWidgets {
 

@@ -42,7 +42,6 @@ const Profile metProfile{QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC), {},
 } // namespace
 
 Q_DECLARE_METATYPE(ChatPageModel::Key)
-Q_DECLARE_METATYPE(FakeHttpServer::Reply)
 Q_DECLARE_METATYPE(std::optional<QStringList>)
 
 class TestChatPage : public QObject

@@ -13,9 +13,6 @@
 using namespace Qt::StringLiterals;
 using W = TodayWidget;
 
-Q_DECLARE_METATYPE(TodayDay)
-Q_DECLARE_METATYPE(TodayWidget)
-
 namespace {
 
 QDateTime at(int hour, int minute)

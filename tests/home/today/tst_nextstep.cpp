@@ -18,7 +18,6 @@ using Goals = QList<TodayGoal>;
 using Picks = QList<NextStepPick>;
 using Kind = NextStepPick::Source::Kind;
 
-Q_DECLARE_METATYPE(TodayDay)
 Q_DECLARE_METATYPE(Goals)
 
 namespace {

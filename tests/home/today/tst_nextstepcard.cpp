@@ -17,8 +17,6 @@ using namespace std::chrono_literals;
 using Area = NextStepCardModel::Area;
 using Kind = NextStepPick::Source::Kind;
 
-Q_DECLARE_METATYPE(TodayDay)
-
 namespace {
 
 const QString planPath = u"/api/vellmora/plan"_s;

@@ -10,7 +10,6 @@ using namespace Qt::StringLiterals;
 using W = TodayWidget;
 using Columns = QList<TodayLayout::Column>;
 
-Q_DECLARE_METATYPE(TodayWidget)
 Q_DECLARE_METATYPE(std::optional<TodayLayout::Saved>)
 Q_DECLARE_METATYPE(std::optional<TodayWidget>)
 
