@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "EndToEnd.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
 #include "TestMain.h"
@@ -27,17 +28,11 @@
 // holds across a restart.
 namespace {
 
-constexpr int waitMs = 30000;
 // A build with the sanitizers on a busy machine can take this long to launch.
 constexpr int launchWaitMs = 90000;
 const QString gameID = QStringLiteral("org.example.BlockedGame.desktop");
 const QString gameClass = QStringLiteral("BlockedGame");
 const QString gameName = QStringLiteral("Blocked Game");
-
-bool waitUntil(const std::function<bool()> &condition, int ms = waitMs)
-{
-    return QTest::qWaitFor(condition, ms);
-}
 
 // The test's own view of the display. It hears the root's active window change and the watched window's state
 // change, with the X server's time stamps, so the time from becoming active to being iconified is the server's.

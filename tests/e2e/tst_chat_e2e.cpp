@@ -37,10 +37,9 @@ using namespace Qt::StringLiterals;
 // companion's context lines, the reply is kept, and after the app is started again the thread goes on from there.
 namespace {
 
-constexpr int waitMs = 20000;
-constexpr QSize screenSize(1280, 900);
+constexpr int chatWaitMs = 20000;
+constexpr QSize chatScreen(1280, 900);
 const QString chatPath = u"/api/mirror/chat"_s;
-const QString keyringName = u"org.freedesktop.secrets"_s;
 const QString firstWords = u"How do I start on the tax forms"_s;
 const QString firstReply = u"Open the folder and read one page."_s;
 const QString secondWords = u"I opened it"_s;
@@ -86,7 +85,7 @@ class ChatEndToEnd : public QObject
         process.setProcessEnvironment(m_session);
         QSignalSpy finished(&process, &QProcess::finished);
         process.start(program, arguments);
-        if (!finished.wait(waitMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        if (!finished.wait(chatWaitMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
             return std::nullopt;
         return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
     }
@@ -122,7 +121,7 @@ class ChatEndToEnd : public QObject
         QTRY_VERIFY2_WITH_TIMEOUT(
             QDBusConnection::sessionBus().interface()->isServiceRegistered(u"app.torvanel.VellmoraQuibra"_s) ||
                 m_app.state() != QProcess::Running,
-            qPrintable(diagnosis()), waitMs);
+            qPrintable(diagnosis()), chatWaitMs);
         QVERIFY2(m_app.state() == QProcess::Running, qPrintable(diagnosis()));
     }
 
@@ -134,7 +133,7 @@ class ChatEndToEnd : public QObject
                 .value_or(QString())
                 .section(u'\n', 0, 0);
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(!homeWindow().isEmpty(), qPrintable(diagnosis()), waitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!homeWindow().isEmpty(), qPrintable(diagnosis()), chatWaitMs);
         const QString window = homeWindow();
         QVERIFY(xdotool({u"windowactivate"_s, u"--sync"_s, window}) ||
                 xdotool({u"windowfocus"_s, u"--sync"_s, window}));
@@ -163,7 +162,7 @@ private Q_SLOTS:
 
         ChildProcess::endsWithTest(m_xvfb);
         QString problem;
-        const std::optional<QString> display = ChildProcess::startXServer(m_xvfb, screenSize, problem);
+        const std::optional<QString> display = ChildProcess::startXServer(m_xvfb, chatScreen, problem);
         if (!display)
             QSKIP(qPrintable(u"no X server: "_s + problem));
 
@@ -181,7 +180,7 @@ private Q_SLOTS:
         m_keyring.closeWriteChannel();
         QDBusConnection bus = QDBusConnection::sessionBus();
         QVERIFY(bus.isConnected());
-        QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(keyringName) && keyringOpen(bus), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(keyringName) && keyringOpen(bus), chatWaitMs);
 
         QVERIFY(m_server.start());
         m_server.on("GET", u"/api/health"_s, FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}}));
@@ -227,7 +226,7 @@ private Q_SLOTS:
         QVERIFY2(run(TestSession::program("vellmora-quibra"), {u"talk"_s, u"--about"_s, u"taxes"_s}),
                  qPrintable(diagnosis()));
         typeIntoChat(firstWords);
-        QTRY_VERIFY2_WITH_TIMEOUT(!m_server.requestsTo(chatPath).isEmpty(), qPrintable(diagnosis()), waitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!m_server.requestsTo(chatPath).isEmpty(), qPrintable(diagnosis()), chatWaitMs);
         const QStringList sent = contents(m_server.requestsTo(chatPath).constLast());
         // The context lines lead (among them the user's day and time), the typed words come last.
         QVERIFY2(std::any_of(sent.cbegin(), sent.cend() - 1,
@@ -235,7 +234,7 @@ private Q_SLOTS:
                  qPrintable(sent.join(u'\n')));
         QCOMPARE(sent.constLast(), firstWords);
         // The reply is kept: the vault is sealed again once it has come.
-        QTRY_VERIFY2_WITH_TIMEOUT(vaultHolds(firstReply), qPrintable(diagnosis()), waitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(vaultHolds(firstReply), qPrintable(diagnosis()), chatWaitMs);
 
         // The keyring stops answering (as a busy one may take its time): with the key kept, the next words are on
         // disk before they go out, and a kill the moment the reply is on screen (the log says so as the views hear
@@ -245,9 +244,9 @@ private Q_SLOTS:
         QSignalSpy logged(&logWatch, &QFileSystemWatcher::fileChanged);
         typeIntoChat(secondWords);
         while (m_home->logText().count(u"chat reply shown"_s) < 2 && m_app.state() == QProcess::Running)
-            QVERIFY2(logged.wait(waitMs), qPrintable(diagnosis()));
+            QVERIFY2(logged.wait(chatWaitMs), qPrintable(diagnosis()));
         QCOMPARE(::kill(pid_t(m_app.processId()), SIGKILL), 0);
-        QVERIFY(m_app.waitForFinished(waitMs));
+        QVERIFY(m_app.waitForFinished(chatWaitMs));
         QCOMPARE(::kill(pid_t(m_keyring.processId()), SIGCONT), 0);
         QCOMPARE(sealedWhenAsked.size(), 2);
         QVERIFY2(vaultHolds(firstWords, sealedWhenAsked.at(0)) && vaultHolds(secondWords, sealedWhenAsked.at(1)),
@@ -260,9 +259,9 @@ private Q_SLOTS:
         startApp({});
         // The thread is back once the vault is open; words typed before that would start a new one.
         QTRY_VERIFY2_WITH_TIMEOUT(m_home->logText().mid(logBefore).contains(u"chat vault opened threads=1"_s),
-                                  qPrintable(diagnosis()), waitMs);
+                                  qPrintable(diagnosis()), chatWaitMs);
         typeIntoChat(thirdWords);
-        QTRY_VERIFY2_WITH_TIMEOUT(m_server.requestsTo(chatPath).size() == 3, qPrintable(diagnosis()), waitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(m_server.requestsTo(chatPath).size() == 3, qPrintable(diagnosis()), chatWaitMs);
         const QStringList again = contents(m_server.requestsTo(chatPath).constLast());
         QCOMPARE(again.constLast(), thirdWords);
         const QStringList exchange{firstWords, firstReply, secondWords, secondReply};

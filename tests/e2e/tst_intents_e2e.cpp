@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "EndToEnd.h"
 #include "FakeHttpServer.h"
 #include "PrivateBus.h"
 #include "SqliteDefaults.h"
@@ -21,8 +22,6 @@ using namespace Qt::StringLiterals;
 // as another program (gdbus) calls it, and every command-line verb started as a second program reaches the running
 // app. What an action does shows in the app's log; a verb's answer comes back as a notification.
 namespace {
-
-constexpr int waitMs = 30000;
 
 // The desktop's notification service on the test's bus, keeping the text of every note.
 class NoteCollector : public QObject

@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "EndToEnd.h"
 #include "LockAgent.h"
 #include "RecordingProcessRunner.h"
 #include "SqliteDefaults.h"
@@ -22,16 +23,10 @@
 // and when it ends while the app runs the app takes them away and quits again when asked.
 namespace {
 
-constexpr int waitMs = 30000;
 // The first start's lock holds well past the test; the second start's ends soon after the app is up, at least this
 // long and three times as long as the first start took, so that the end comes while the app runs.
 constexpr int shortestLockSeconds = 10;
 constexpr int lockStarts = 3;
-
-bool waitUntil(const std::function<bool()> &condition, int ms = waitMs)
-{
-    return QTest::qWaitFor(condition, ms);
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "EndToEnd.h"
 #include "FakeHttpServer.h"
 #include "KnownText.h"
 #include "SqliteDefaults.h"
@@ -20,7 +21,6 @@
 // over it, a question typed into the ask box, the request on the loopback server, the answer bubble on screen.
 namespace {
 
-constexpr int waitMs = 30000;
 const QSize screenSize(1920, 1080);
 const QString question = QStringLiteral("What grew this quarter");
 const QString speech = QStringLiteral("Revenue grew twelve percent this quarter.");
@@ -50,12 +50,6 @@ int knownWordsFound(const QString &known, const QStringList &read)
     for (const QString &word : wordsOf(known))
         found += seen.contains(word) ? 1 : 0;
     return found;
-}
-
-// Turns the event loop (the fake server answers meanwhile) until the condition holds or the time is up.
-bool waitUntil(const std::function<bool()> &condition, int ms = waitMs)
-{
-    return QTest::qWaitFor(condition, ms);
 }
 
 } // namespace

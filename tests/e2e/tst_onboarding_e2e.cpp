@@ -20,8 +20,8 @@ using namespace Qt::StringLiterals;
 // walks the four steps to the end and the home follows; started again, the app goes straight to the home.
 namespace {
 
-constexpr int waitMs = 20000;
-constexpr QSize screenSize(1280, 900);
+constexpr int onboardingWaitMs = 20000;
+constexpr QSize onboardingScreen(1280, 900);
 
 } // namespace
 
@@ -40,7 +40,7 @@ class OnboardingEndToEnd : public QObject
 
     bool xdotool(const QStringList &arguments)
     {
-        return ChildProcess::runToEnd(m_session, u"xdotool"_s, arguments, waitMs).has_value();
+        return ChildProcess::runToEnd(m_session, u"xdotool"_s, arguments, onboardingWaitMs).has_value();
     }
 
     // The stored setting as the app last wrote it.
@@ -62,7 +62,7 @@ class OnboardingEndToEnd : public QObject
         QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
         QTRY_VERIFY2_WITH_TIMEOUT(m_home->logText().contains(u"home window shown"_s) ||
                                       m_app.state() != QProcess::Running,
-                                  qPrintable(diagnosis()), waitMs);
+                                  qPrintable(diagnosis()), onboardingWaitMs);
         QVERIFY2(m_app.state() == QProcess::Running, qPrintable(diagnosis()));
     }
 
@@ -71,11 +71,11 @@ class OnboardingEndToEnd : public QObject
     {
         const auto homeWindow = [this] {
             return ChildProcess::runToEnd(m_session, u"xdotool"_s,
-                                          {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Ostrelle OS$"_s}, waitMs)
+                                          {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Ostrelle OS$"_s}, onboardingWaitMs)
                 .value_or(QString())
                 .section(u'\n', 0, 0);
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(!homeWindow().isEmpty(), qPrintable(diagnosis()), waitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!homeWindow().isEmpty(), qPrintable(diagnosis()), onboardingWaitMs);
         const QString window = homeWindow();
         QVERIFY(xdotool({u"windowactivate"_s, u"--sync"_s, window}) ||
                 xdotool({u"windowfocus"_s, u"--sync"_s, window}));
@@ -94,7 +94,7 @@ private Q_SLOTS:
 
         ChildProcess::endsWithTest(m_xvfb);
         QString problem;
-        const std::optional<QString> display = ChildProcess::startXServer(m_xvfb, screenSize, problem);
+        const std::optional<QString> display = ChildProcess::startXServer(m_xvfb, onboardingScreen, problem);
         if (!display)
             QSKIP(qPrintable(u"no X server: "_s + problem));
 
@@ -122,15 +122,15 @@ private Q_SLOTS:
     {
         startApp();
         QTRY_VERIFY2_WITH_TIMEOUT(m_home->logText().contains(u"onboarding shown step=0"_s), qPrintable(diagnosis()),
-                                  waitMs);
+                                  onboardingWaitMs);
         QCOMPARE(storedOnboarded(), std::optional<bool>());
         focusHome();
         for (qint64 step = 1; step <= 3; ++step) {
             QVERIFY(xdotool({u"key"_s, u"Return"_s}));
-            QTRY_VERIFY2_WITH_TIMEOUT(storedStep() == step, qPrintable(diagnosis()), waitMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(storedStep() == step, qPrintable(diagnosis()), onboardingWaitMs);
         }
         QVERIFY(xdotool({u"key"_s, u"Return"_s}));
-        QTRY_VERIFY2_WITH_TIMEOUT(storedOnboarded() == std::optional<bool>(true), qPrintable(diagnosis()), waitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(storedOnboarded() == std::optional<bool>(true), qPrintable(diagnosis()), onboardingWaitMs);
         QVERIFY2(m_home->logText().contains(u"onboarding finished"_s), qPrintable(diagnosis()));
         QCOMPARE(storedStep(), std::optional<qint64>(3));
         QVERIFY2(m_app.state() == QProcess::Running, qPrintable(diagnosis()));
@@ -146,7 +146,7 @@ private Q_SLOTS:
         const qsizetype homeBefore = m_home->logText().count(u"home window shown"_s);
         startApp();
         QTRY_VERIFY2_WITH_TIMEOUT(m_home->logText().count(u"home window shown"_s) > homeBefore, qPrintable(diagnosis()),
-                                  waitMs);
+                                  onboardingWaitMs);
         QCOMPARE(m_home->logText().count(u"onboarding shown"_s), shownBefore);
         QCOMPARE(storedOnboarded(), std::optional<bool>(true));
     }

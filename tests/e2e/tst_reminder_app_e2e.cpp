@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "EndToEnd.h"
 #include "FakeHttpServer.h"
 #include "PrivateBus.h"
 #include "SqliteDefaults.h"
@@ -23,14 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString notificationsName = u"org.freedesktop.Notifications"_s;
-
-QStringList appLogLines(const TempHome &home)
-{
-    QStringList lines;
-    for (const QString &line : home.logText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        lines << line.section(QLatin1Char(' '), 1);
-    return lines;
-}
 
 } // namespace
 
@@ -98,9 +91,9 @@ private Q_SLOTS:
         QDBusInterface control(notificationsName, u"/org/freedesktop/Notifications"_s, u"org.dunstproject.cmd0"_s,
                                client);
         QTRY_COMPARE_WITH_TIMEOUT(control.property("displayedLength").toUInt(), 1u, 30000);
-        QVERIFY(!appLogLines(home).contains(u"dawn shown"_s));
+        QVERIFY(!logLines(home).contains(u"dawn shown"_s));
         control.call(u"NotificationAction"_s, 0u);
-        QTRY_VERIFY_WITH_TIMEOUT(appLogLines(home).contains(u"dawn shown"_s), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(logLines(home).contains(u"dawn shown"_s), 15000);
 
         ChildProcess::stop(app);
         ChildProcess::stop(daemon);

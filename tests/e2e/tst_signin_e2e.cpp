@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "ChildProcess.h"
 #include "FakeHttpServer.h"
 #include "PrivateBus.h"
@@ -35,14 +36,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int signInWaitMs = 30000;
-const QString keyringName = u"org.freedesktop.secrets"_s;
 const QString keychainService = u"app.torvanel.vellmora-quibra"_s;
 const QString accessToken = u"eyJhbGciOiJub25lIn0.eyJzdWIiOiJ1c2VyLTEifQ.c2ln"_s; // {"sub":"user-1"}
-
-template <typename T> T finish(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
 
 } // namespace
 
@@ -62,7 +57,7 @@ class SignInEndToEnd : public QObject
     static std::optional<QString> keychainItem(const QString &account)
     {
         SecretServiceKeychain keychain;
-        const Keychain::ReadResult read = finish(keychain.read(keychainService, account));
+        const Keychain::ReadResult read = await(keychain.read(keychainService, account));
         return read.error ? std::nullopt : read.secret;
     }
 
@@ -134,7 +129,7 @@ private Q_SLOTS:
     {
         // Where "Send link" on the account page left this computer: the verifier in the keyring, the time sent in
         // the settings.
-        QVERIFY(!finish(SecretServiceKeychain().write(keychainService, u"emailLinkVerifier"_s, u"kept-verifier"_s)));
+        QVERIFY(!await(SecretServiceKeychain().write(keychainService, u"emailLinkVerifier"_s, u"kept-verifier"_s)));
         {
             SqliteDefaults defaults(m_home->paths().settingsDatabase());
             defaults.setDate(u"emailLinkSentAt"_s, QDateTime::currentDateTimeUtc().addSecs(-60));

@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "EndToEnd.h"
 #include "FakeHttpServer.h"
 #include "TempHome.h"
 #include "TestMain.h"
@@ -14,16 +15,6 @@
 // The real application ended by a signal, as a session ending or Ctrl+C in a terminal ends it: it quits the
 // ordinary way, so the day store's last save reaches the disk and the log closes with "quit".
 namespace {
-
-constexpr int waitMs = 30000;
-
-QStringList logLines(const TempHome &home)
-{
-    QStringList lines;
-    for (const QString &line : home.logText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        lines << line.section(QLatin1Char(' '), 1);
-    return lines;
-}
 
 // Whether the settings database holds the key, read without writing anything, also while the application runs.
 bool stored(const TempHome &home, const QString &key)
