@@ -2,6 +2,7 @@
 
 #include "Account.h"
 #include "AccountErrorText.h"
+#include "Await.h"
 #include "FakeClock.h"
 #include "FakeHttpServer.h"
 #include "Keychain.h"
@@ -19,16 +20,6 @@
 #include <QTest>
 
 #include <memory>
-
-// Runs a task to its end.
-template <typename T> T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
-inline void await(QCoro::Task<> task)
-{
-    QCoro::waitFor(std::move(task));
-}
 
 // Keeps keychain reads waiting until opened, so a test can act while the read is under way.
 class KeychainGate : public QObject

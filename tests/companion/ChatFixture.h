@@ -1,11 +1,13 @@
 #pragma once
 
 #include "AIConsent.h"
+#include "Await.h"
 #include "ChatClient.h"
 #include "ChatContext.h"
 #include "ChatStore.h"
 #include "ChatSummariser.h"
 #include "ChatVault.h"
+#include "FakeHttpServer.h"
 #include "FakeClock.h"
 #include "Json.h"
 #include "MemoryDefaults.h"
@@ -20,9 +22,14 @@
 
 #include <memory>
 
-template <typename T> T await(QCoro::Task<T> task)
+// Where the chat client sends its requests on the maker's server.
+inline const QString chatPath = QStringLiteral("/api/mirror/chat");
+
+// The server's answer to a chat request that went through.
+inline FakeHttpServer::Reply answered(const QString &reply)
 {
-    return QCoro::waitFor(std::move(task));
+    return FakeHttpServer::Reply::json(200,
+                                       QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("reply"), reply}});
 }
 
 // A context that gives scripted leads and records what it was asked.

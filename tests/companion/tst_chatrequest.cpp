@@ -13,13 +13,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString chatPath = u"/api/mirror/chat"_s;
-
-FakeHttpServer::Reply answered(const QString &reply)
-{
-    return FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}, {u"reply"_s, reply}});
-}
-
 // The words the chat page shows for the store's error; none without one.
 QString shown(const std::optional<Chat::Error> &error)
 {

@@ -16,8 +16,6 @@ using namespace Chat;
 
 namespace {
 
-const QString chatPath = u"/api/mirror/chat"_s;
-
 Thread spoken(const QString &words)
 {
     const QDateTime at(QDate(2026, 1, 10), QTime(7, 0), Qt::UTC);

@@ -1,6 +1,7 @@
 #include "ChatVault.h"
 #include "TestMain.h"
 
+#include "Await.h"
 #include "FakeClock.h"
 #include "FileModes.h"
 #include "Json.h"
@@ -17,11 +18,6 @@ using namespace Qt::StringLiterals;
 using namespace Chat;
 
 namespace {
-
-template <typename T> T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
 
 Vault sample(int threads = 1)
 {

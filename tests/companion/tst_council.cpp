@@ -16,7 +16,7 @@ namespace {
 
 // Three tiers of two. The keywords are chosen so that questions can give exact scores: "river", "stone" and
 // "cloud" are worth 6 to arbore and cyra, and basil's four keywords are worth 9.
-const QByteArray fixture = R"({
+const QByteArray councilJson = R"({
   "name": "Test council",
   "tiers": {
     "a": {"title": "First", "subtitle": "the a tier"},
@@ -37,7 +37,7 @@ const QByteArray fixture = R"({
 
 const std::optional<Council::Roster> &roster()
 {
-    static const std::optional<Council::Roster> decoded = Council::Roster::fromJson(fixture);
+    static const std::optional<Council::Roster> decoded = Council::Roster::fromJson(councilJson);
     return decoded;
 }
 
@@ -83,7 +83,7 @@ private Q_SLOTS:
             return QByteArray("{") + rest + QByteArray(R"(, "members": [)") + members + QByteArray("]}");
         };
         const QByteArray one = R"({"id": "x", "name": "X", "tier": "t", "motto": "m", "keywords": []})";
-        QTest::newRow("the fixture") << fixture << true;
+        QTest::newRow("the fixture") << councilJson << true;
         QTest::newRow("no members") << roster("") << true;
         QTest::newRow("one member, no lens") << roster(one) << true;
         QTest::newRow("unknown keys ignored")

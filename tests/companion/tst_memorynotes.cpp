@@ -16,11 +16,11 @@ namespace {
 
 const QString memoryPath = u"/api/mirror/memory"_s;
 // Tuesday 10 March 2026, 09:30 in the test's zone (Europe/Berlin).
-const QDateTime base(QDate(2026, 3, 10), QTime(9, 30));
+const QDateTime memoryBase(QDate(2026, 3, 10), QTime(9, 30));
 
-Message said(const QString &role, const QString &content, bool opener = false)
+Message saidBefore(const QString &role, const QString &content, bool opener = false)
 {
-    Message message{Json::newId(), role, content, base.addSecs(-600), {}, {}, {}, {}, {}};
+    Message message{Json::newId(), role, content, memoryBase.addSecs(-600), {}, {}, {}, {}, {}};
     if (opener)
         message.opener = true;
     return message;
@@ -28,20 +28,20 @@ Message said(const QString &role, const QString &content, bool opener = false)
 
 Thread conversation(const QList<Message> &messages)
 {
-    return Thread{Json::newId(), messages, base.addSecs(-60), false, {}, {}};
+    return Thread{Json::newId(), messages, memoryBase.addSecs(-60), false, {}, {}};
 }
 
-Thread talk(const QString &first = u"I keep putting off the move."_s)
+Thread moveThread(const QString &first = u"I keep putting off the move."_s)
 {
-    return conversation({said(u"assistant"_s, u"Morning."_s, true), said(u"user"_s, first),
-                         said(u"assistant"_s, u"What is in the way?"_s), said(u"user"_s, u"The boxes."_s)});
+    return conversation({saidBefore(u"assistant"_s, u"Morning."_s, true), saidBefore(u"user"_s, first),
+                         saidBefore(u"assistant"_s, u"What is in the way?"_s), saidBefore(u"user"_s, u"The boxes."_s)});
 }
 
 Note note(const QString &summary, const std::optional<QString> &threadId = std::nullopt)
 {
     Note made;
     made.id = Json::newId();
-    made.at = base.addDays(-1);
+    made.at = memoryBase.addDays(-1);
     made.summary = summary;
     made.thread = threadId;
     return made;
@@ -58,7 +58,7 @@ struct MemoryRig : ChatRig
 
     explicit MemoryRig(const Vault &vault = {})
     {
-        clock.setNow(base);
+        clock.setNow(memoryBase);
         QVERIFY(server.start());
         write(vault);
         open(server.url());
@@ -77,7 +77,7 @@ struct MemoryRig : ChatRig
     }
 };
 
-QStringList contents(const QJsonArray &messages)
+QStringList messageContents(const QJsonArray &messages)
 {
     QStringList list;
     for (const QJsonValue &message : messages)
@@ -97,8 +97,8 @@ private Q_SLOTS:
     // One delayed request at a time, whatever thread it is for, sent 20 s after the last schedule.
     void oneDebounceAcrossThreads()
     {
-        const Thread first = talk(u"first thread"_s);
-        const Thread second = talk(u"second thread"_s);
+        const Thread first = moveThread(u"first thread"_s);
+        const Thread second = moveThread(u"second thread"_s);
         MemoryRig rig(Vault{{first, second}, {}, {}});
         rig.server.on("POST", memoryPath, noted({{u"summary"_s, u"Boxes."_s}}));
 
@@ -111,7 +111,7 @@ private Q_SLOTS:
         rig.clock.advance(1s);
         QVERIFY(!rig.summariser->hasRememberTask());
         QTRY_COMPARE(rig.server.count(memoryPath), 1);
-        QCOMPARE(contents(rig.body()[u"messages"_s].toArray()).at(0), u"second thread"_s);
+        QCOMPARE(messageContents(rig.body()[u"messages"_s].toArray()).at(0), u"second thread"_s);
         QTRY_COMPARE(rig.store->notes().size(), 1); // the answer is kept before anything else happens
         rig.clock.advance(60s);
         QCOMPARE(rig.settledCount(), 1); // the first thread's request was cancelled for good
@@ -127,18 +127,18 @@ private Q_SLOTS:
         QTest::addColumn<Thread>("thread");
         QTest::addColumn<bool>("consent");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("two user messages") << talk() << true << true;
+        QTest::newRow("two user messages") << moveThread() << true << true;
         QTest::newRow("one user message and many replies")
-            << conversation({said(u"user"_s, u"hi"_s), said(u"assistant"_s, u"a"_s), said(u"assistant"_s, u"b"_s),
-                             said(u"assistant"_s, u"c"_s)})
+            << conversation({saidBefore(u"user"_s, u"hi"_s), saidBefore(u"assistant"_s, u"a"_s), saidBefore(u"assistant"_s, u"b"_s),
+                             saidBefore(u"assistant"_s, u"c"_s)})
             << true << false;
-        Thread unchanged = talk();
+        Thread unchanged = moveThread();
         unchanged.savedCount = unchanged.messages.size();
         QTest::newRow("nothing new since the last note") << unchanged << true << false;
-        Thread grown = talk();
+        Thread grown = moveThread();
         grown.savedCount = grown.messages.size() - 1;
         QTest::newRow("grown since the last note") << grown << true << true;
-        QTest::newRow("no consent") << talk() << false << false;
+        QTest::newRow("no consent") << moveThread() << false << false;
     }
     void whatIsSent()
     {
@@ -163,10 +163,10 @@ private Q_SLOTS:
 
     void bodyHoldsTheLastFortyWords()
     {
-        QList<Message> messages{said(u"assistant"_s, u"Morning."_s, true)};
+        QList<Message> messages{saidBefore(u"assistant"_s, u"Morning."_s, true)};
         for (int i = 0; i < 50; ++i)
-            messages.append(said(i % 2 ? u"assistant"_s : u"user"_s, u"m%1"_s.arg(i)));
-        messages.insert(30, said(u"assistant"_s, u"Voice call · 2 min"_s, true));
+            messages.append(saidBefore(i % 2 ? u"assistant"_s : u"user"_s, u"m%1"_s.arg(i)));
+        messages.insert(30, saidBefore(u"assistant"_s, u"Voice call · 2 min"_s, true));
         messages.last().content = QString(5000, u'x');
         const Thread long_ = conversation(messages);
         MemoryRig rig(Vault{{long_}, {}, {}});
@@ -177,13 +177,13 @@ private Q_SLOTS:
         QCOMPARE(rig.server.requestsTo(memoryPath).last().header("content-type"), QByteArray("application/json"));
         QCOMPARE(body.keys(), (QStringList{u"messages"_s, u"today"_s, u"weekday"_s}));
         QCOMPARE(body[u"today"_s].toString(), u"2026-03-10"_s);
-        QCOMPARE(body[u"weekday"_s].toString(), QLocale().toString(base.date(), u"dddd"));
+        QCOMPARE(body[u"weekday"_s].toString(), QLocale().toString(memoryBase.date(), u"dddd"));
         const QJsonArray sent = body[u"messages"_s].toArray();
         QCOMPARE(sent.size(), 40);
         QCOMPARE(sent.first()[u"content"_s].toString(), u"m10"_s);
         QCOMPARE(sent.first()[u"role"_s].toString(), u"user"_s);
         QCOMPARE(sent.last()[u"content"_s].toString(), QString(4000, u'x'));
-        QVERIFY(!contents(sent).contains(u"Voice call · 2 min"_s));
+        QVERIFY(!messageContents(sent).contains(u"Voice call · 2 min"_s));
         // The answer is taken in before the summariser goes: a request still out when it is destroyed never ends.
         QTRY_COMPARE(rig.onDisk()->threads.first().savedCount, std::optional<qint64>(long_.messages.size()));
     }
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QFETCH(QString, summary);
         QFETCH(QStringList, themes);
         QFETCH(std::optional<QString>, birthday);
-        const Thread talked = talk(u"I keep putting off the move, and "_s + QString(200, u'z'));
+        const Thread talked = moveThread(u"I keep putting off the move, and "_s + QString(200, u'z'));
         MemoryRig rig(Vault{{talked}, {}, {}});
         rig.server.on("POST", memoryPath, reply);
         rig.summariser->remember(talked.id);
@@ -245,7 +245,7 @@ private Q_SLOTS:
     // A second note for a thread replaces the first and keeps the follow-ups it already had.
     void secondNoteReplacesAndMerges()
     {
-        Thread talked = talk();
+        Thread talked = moveThread();
         talked.savedCount = 2;
         Note old = note(u"old"_s, talked.id);
         const FollowUp kept{Json::newId(), u"The Interview"_s, u"2026-03-12"_s, u"How did it go?"_s, u"asked"_s, true};
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QList<Note> notes;
         for (int i = 0; i < 60; ++i)
             notes.append(note(u"n%1"_s.arg(i), Json::newId()));
-        const Thread talked = talk();
+        const Thread talked = moveThread();
         MemoryRig rig(Vault{{talked}, notes, {}});
         rig.server.on("POST", memoryPath, noted({{u"summary"_s, u"newest"_s}}));
         rig.summariser->remember(talked.id);
@@ -371,19 +371,19 @@ private Q_SLOTS:
 
     void memoryLeadText()
     {
-        QCOMPARE(VellmoraTalk::memoryLead(Profile{}, {}, u"hello"_s, base), std::nullopt);
+        QCOMPARE(VellmoraTalk::memoryLead(Profile{}, {}, u"hello"_s, memoryBase), std::nullopt);
 
         Profile profile;
         profile.callMe = u"Sam"_s;
         profile.hope = u"calm"_s;
         profile.about = QStringList{u"Likes tea"_s};
         Note older = note(u"We talked about sleep."_s);
-        older.at = base.addDays(-11);
+        older.at = memoryBase.addDays(-11);
         older.helped = {u"a walk"_s, u"tea"_s};
         older.preferences = {u"gently"_s};
         Note newer = note(u"We talked about the move."_s);
         newer.commitments = {u"call the landlord"_s, u"pack"_s};
-        QCOMPARE(VellmoraTalk::memoryLead(profile, {newer, older}, QString(), base),
+        QCOMPARE(VellmoraTalk::memoryLead(profile, {newer, older}, QString(), memoryBase),
                  u"[WHAT YOU REMEMBER ABOUT ME, from our earlier conversations. These are notes, not a transcript.]\n"
                  "Call me Sam.\n"
                  "What I hope for: calm.\n"

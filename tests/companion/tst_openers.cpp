@@ -15,7 +15,7 @@ QDateTime local(int y, int m, int d, int h = 12, int min = 0)
     return QDateTime(QDate(y, m, d), QTime(h, min));
 }
 
-Note note(const QDateTime &at, const QStringList &commitments = {}, const QStringList &themes = {},
+Note noteAt(const QDateTime &at, const QStringList &commitments = {}, const QStringList &themes = {},
           bool sensitive = false)
 {
     Note made;
@@ -67,37 +67,37 @@ private Q_SLOTS:
         const QDateTime yesterday = day19000.addDays(-1);
         const QString pickUp = u". Want to pick that up, or is something else on your mind?"_s;
         QTest::newRow("returning, no name, commitment of yesterday")
-            << profile(QString()) << QList<Note>{note(yesterday, {u"I'm going to run every morning."_s})}
+            << profile(QString()) << QList<Note>{noteAt(yesterday, {u"I'm going to run every morning."_s})}
             << std::optional<FollowUp>() << day19000
             << QStringList{u"Hey, it's really good to see you again."_s,
                            u"Yesterday you said you would run every morning"_s + pickUp};
         QTest::newRow("the greeting changes at local midnight")
-            << profile(u"Sam"_s) << QList<Note>{note(yesterday, {}, {u"sleep"_s})} << std::optional<FollowUp>()
+            << profile(u"Sam"_s) << QList<Note>{noteAt(yesterday, {}, {u"sleep"_s})} << std::optional<FollowUp>()
             << day19000.addDays(1).addSecs(-(9 * 3600 + 1800) - 1) // 23:59:59 of day 19,000
             << QStringList{u"Hey Sam, it's really good to see you again."_s,
                            u"Yesterday we talked about sleep"_s + pickUp};
         QTest::newRow("the next local day")
-            << profile(u"Sam"_s) << QList<Note>{note(yesterday, {}, {u"sleep"_s})} << std::optional<FollowUp>()
+            << profile(u"Sam"_s) << QList<Note>{noteAt(yesterday, {}, {u"sleep"_s})} << std::optional<FollowUp>()
             << day19000.addDays(1).addSecs(-(9 * 3600 + 1800)) // 00:00 of day 19,001
             << QStringList{u"There you are Sam. I'm glad you came back."_s,
                            u"2 days ago we talked about sleep"_s + pickUp};
         QTest::newRow("a sensitive newest note is skipped")
             << profile(u"Sam"_s)
-            << QList<Note>{note(yesterday, {u"I'll tell nobody"_s}, {}, true),
-                           note(day19000.addDays(-3), {u"call my sister."_s})}
+            << QList<Note>{noteAt(yesterday, {u"I'll tell nobody"_s}, {}, true),
+                           noteAt(day19000.addDays(-3), {u"call my sister."_s})}
             << std::optional<FollowUp>() << day19000
             << QStringList{u"Hey Sam, it's really good to see you again."_s,
                            u"3 days ago you said you would call your sister"_s + pickUp};
         QTest::newRow("a bare first open note ends the search")
-            << profile(u"Sam"_s) << QList<Note>{note(yesterday), note(yesterday, {u"run"_s})}
+            << profile(u"Sam"_s) << QList<Note>{noteAt(yesterday), noteAt(yesterday, {u"run"_s})}
             << std::optional<FollowUp>() << day19000
             << QStringList{u"Hey Sam, it's really good to see you again."_s, u"What's on your mind today?"_s};
         QTest::newRow("a due follow-up is asked")
-            << profile(u"Sam"_s) << QList<Note>{note(yesterday, {u"run"_s})}
+            << profile(u"Sam"_s) << QList<Note>{noteAt(yesterday, {u"run"_s})}
             << std::optional<FollowUp>(followUp(u"2022-01-08"_s)) << day19000
             << QStringList{u"Hey Sam, it's really good to see you again."_s,
                            u"Last time you mentioned the interview. How did it go?"_s};
-        QTest::newRow("birthday") << profile(u"Sam"_s, {}, u"1-8"_s) << QList<Note>{note(yesterday)}
+        QTest::newRow("birthday") << profile(u"Sam"_s, {}, u"1-8"_s) << QList<Note>{noteAt(yesterday)}
                                   << std::optional<FollowUp>() << day19000
                                   << QStringList{u"Happy birthday Sam. I'm really glad you're here."_s,
                                                  u"What's on your mind today?"_s};
@@ -238,8 +238,8 @@ private Q_SLOTS:
     {
         ChatRig rig;
         rig.clock.setNow(local(2026, 3, 30, 0, 30)); // after Europe's spring change
-        Note newer = note(local(2026, 3, 29));
-        Note older = note(local(2026, 3, 20));
+        Note newer = noteAt(local(2026, 3, 29));
+        Note older = noteAt(local(2026, 3, 20));
         const FollowUp sevenBack = followUp(u"2026-03-23"_s, u"the seven"_s, u"Seven?"_s);
         const FollowUp eightBack = followUp(u"2026-03-22"_s, u"the eight"_s, u"Eight?"_s);
         const FollowUp sameDayOlderNote = followUp(u"2026-03-23"_s, u"the older"_s, u"Older?"_s);

@@ -28,7 +28,7 @@ void store(Defaults &defaults, const QString &key, const Setting &value)
         defaults.setText(key, *value);
 }
 
-QStringList lines(const QString &log)
+QStringList logLines(const QString &log)
 {
     QStringList result;
     for (const QString &line : log.split(u'\n', Qt::SkipEmptyParts))
@@ -313,7 +313,7 @@ private Q_SLOTS:
         Vellmoras vellmoras(defaults, [] { return 0.0; });
         QVERIFY(vellmoras.picture(u"no_such_figure"_s, true).isNull());
         QVERIFY(vellmoras.picture(u"no_such_figure"_s, true).isNull());
-        QCOMPARE(lines(home.logText()), QStringList(2, u"vellmora picture missing: guide-no-such-figure"_s));
+        QCOMPARE(logLines(home.logText()), QStringList(2, u"vellmora picture missing: guide-no-such-figure"_s));
     }
 };
 

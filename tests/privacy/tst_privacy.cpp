@@ -1,4 +1,5 @@
 #include "AIConsent.h"
+#include "Await.h"
 #include "DeviceAuth.h"
 #include "FakeClock.h"
 #include "FakeDeviceAuthenticator.h"
@@ -33,11 +34,6 @@ Q_DECLARE_METATYPE(DeviceAuthenticator::Outcome)
 namespace {
 
 const QDateTime exportMoment(QDate(2025, 3, 14), QTime(9, 26, 53, 421), Qt::UTC);
-
-template <typename T> T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

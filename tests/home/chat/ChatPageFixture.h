@@ -30,14 +30,6 @@ inline const QByteArray councilFixture = R"({
   ]
 })";
 
-inline const QString chatPath = QStringLiteral("/api/mirror/chat");
-
-inline FakeHttpServer::Reply answered(const QString &reply)
-{
-    return FakeHttpServer::Reply::json(200,
-                                       QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("reply"), reply}});
-}
-
 // The chat page over a store that talks to a fake server, with the user already met.
 struct PageRig : ChatRig
 {

@@ -36,7 +36,7 @@ using namespace Chat;
 
 namespace {
 
-Message said(const QString &role, const QString &content, int minute)
+Message saidAt(const QString &role, const QString &content, int minute)
 {
     return Message{
         Json::newId(), role, content, QDateTime(QDate(2026, 1, 15), QTime(8, minute), Qt::UTC), {}, {}, {}, {}, {}};
@@ -47,11 +47,11 @@ Thread conversation(int pairs, QDateTime updated, std::optional<QString> support
 {
     QList<Message> messages;
     for (int i = 0; i < pairs; ++i) {
-        messages.append(said(u"user"_s,
+        messages.append(saidAt(u"user"_s,
                              i == 0 ? u"I keep putting off the tax forms and it's eating at me."_s
                                     : u"Okay. <b>And</b> then what?"_s,
                              i % 60));
-        Message reply = said(u"assistant"_s,
+        Message reply = saidAt(u"assistant"_s,
                              i % 3 == 1 ? u"That weight is real. Let's make the first step so small it feels almost "
                                           u"silly: open the folder, look at the first page, and stop there if you "
                                           u"want. What would make even that easier tonight?"_s
@@ -171,17 +171,17 @@ private Q_SLOTS:
             damaged.close();
             rig.open(rig.server.url());
         } else if (state == u"pictures"_s) {
-            Message offered = said(u"assistant"_s, u"Picture the harbour as the sun comes up."_s, 1);
+            Message offered = saidAt(u"assistant"_s, u"Picture the harbour as the sun comes up."_s, 1);
             offered.pictureOffer = u"A harbour at dawn, boats still asleep"_s;
-            Message painted = said(u"assistant"_s, u"Here is your Sunday morning."_s, 3);
+            Message painted = saidAt(u"assistant"_s, u"Here is your Sunday morning."_s, 3);
             painted.pictureOffer = u"Sunday morning in the kitchen"_s;
             painted.picture = u"best-self-1.jpg"_s;
             QImage picture(800, 600, QImage::Format_RGB32);
             picture.fill(QColor(0xd8, 0x9a, 0x5c));
             QVERIFY(picture.save(visionFolder.filePath(u"best-self-1.jpg"_s), "JPG"));
             rig.write(Vault{{Thread{Json::newId(),
-                                    {said(u"user"_s, u"Show me Sunday"_s, 0), painted,
-                                     said(u"user"_s, u"And the harbour?"_s, 2), offered},
+                                    {saidAt(u"user"_s, u"Show me Sunday"_s, 0), painted,
+                                     saidAt(u"user"_s, u"And the harbour?"_s, 2), offered},
                                     now,
                                     false,
                                     {},

@@ -16,7 +16,7 @@ QString memoryId(int n)
     return u"00000000-0000-4000-8000-%1"_s.arg(n, 12, 10, QLatin1Char('0')).toUpper();
 }
 
-FollowUp followUp(const QString &id, const QString &on, const QString &ask, const QString &state = u"pending"_s)
+FollowUp askedFollowUp(const QString &id, const QString &on, const QString &ask, const QString &state = u"pending"_s)
 {
     FollowUp item;
     item.id = id;
@@ -53,9 +53,9 @@ struct SheetRig : ChatRig
         const QString tomorrow = clock.now().date().addDays(1).toString(u"yyyy-MM-dd"_s);
         write(Vault{{},
                     {note(memoryId(1), u"Tax forms."_s, {u"open the folder"_s, u"ask Maya"_s},
-                          QList<FollowUp>{followUp(memoryId(11), tomorrow, u"Did the folder open?"_s),
-                                          followUp(memoryId(12), tomorrow, u"Asked already"_s, u"asked"_s),
-                                          followUp(memoryId(13), u"someday"_s, u"Any news?"_s)}),
+                          QList<FollowUp>{askedFollowUp(memoryId(11), tomorrow, u"Did the folder open?"_s),
+                                          askedFollowUp(memoryId(12), tomorrow, u"Asked already"_s, u"asked"_s),
+                                          askedFollowUp(memoryId(13), u"someday"_s, u"Any news?"_s)}),
                      note(memoryId(2), u"Sleep."_s)},
                     profile});
         open();
