@@ -1,5 +1,6 @@
 #include "Blocker.h"
 #include "FakeClock.h"
+#include "OwnApp.h"
 #include "SitePages.h"
 #include "FakeWindowSystem.h"
 #include "MemoryDefaults.h"
@@ -16,8 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString ownID = u"app.torvanel.VellmoraQuibra.desktop"_s;
 
 RunningApp app(const QString &id, const QString &name = {}, bool shell = false)
 {

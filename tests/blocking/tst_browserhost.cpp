@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "BrowserPages.h"
 #include "ExtensionBridge.h"
 #include "FakeWindowSystem.h"
 #include "Framing.h"
@@ -20,11 +21,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString ourOrigin = u"chrome-extension://%1/"_s.arg(QStringLiteral(VQ_EXTENSION_CHROMIUM_ID));
-
-QByteArray pageOf(const QString &url)
-{
-    return NativeMessaging::frame(NativeMessaging::pageMessage({url, true}));
-}
 
 // The app's end in a private runtime folder, and the host program a browser would start.
 struct BrowserHostRig

@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QString readAll(const QString &path)
+QString fileText(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -43,7 +43,7 @@ struct LockRig
     ~LockRig() { Log::setClock(nullptr); }
 
     QString units() const { return dir.filePath(u"systemd/user"_s); }
-    QStringList log() const { return readAll(dir.filePath(u"log.txt"_s)).split(u'\n', Qt::SkipEmptyParts); }
+    QStringList log() const { return fileText(dir.filePath(u"log.txt"_s)).split(u'\n', Qt::SkipEmptyParts); }
     bool logHas(const QString &message) const
     {
         for (const QString &line : log()) {
@@ -88,10 +88,10 @@ private Q_SLOTS:
         QCOMPARE(rig.defaults.date(u"lockUntil"_s), std::optional<QDateTime>(end));
         QCOMPARE(changes, 1);
         QCOMPARE(rig.runner.calls, (QList<QStringList>{disableCall, reloadCall, enableCall}));
-        QCOMPARE(readAll(rig.agent.servicePath()),
+        QCOMPARE(fileText(rig.agent.servicePath()),
                  LockAgent::serviceText(end, LockAgent::defaultName(), program, rig.agent.servicePath(),
                                         rig.agent.timerPath()));
-        QCOMPARE(readAll(rig.agent.timerPath()), LockAgent::timerText());
+        QCOMPARE(fileText(rig.agent.timerPath()), LockAgent::timerText());
         QVERIFY(rig.logHas(u"lock on minutes=60"_s));
 
         // It counts as over the moment its end passes, before the timer has run.
@@ -175,7 +175,7 @@ private Q_SLOTS:
         LockRig rig;
         auto first = std::make_unique<Lock>(rig.defaults, rig.clock, rig.essence, rig.agent);
         first->lock(600);
-        const QString service = readAll(rig.agent.servicePath());
+        const QString service = fileText(rig.agent.servicePath());
         first.reset();
         rig.runner.calls.clear();
 
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QVERIFY(again.isLocked());
         // The agent is left as the lock set it.
         QVERIFY(rig.runner.calls.isEmpty());
-        QCOMPARE(readAll(rig.agent.servicePath()), service);
+        QCOMPARE(fileText(rig.agent.servicePath()), service);
 
         // A second launch re-arms the same end too; the end is still credited once.
         Lock third(rig.defaults, rig.clock, rig.essence, rig.agent);
@@ -255,7 +255,7 @@ private Q_SLOTS:
         lock.lock(60);
         const QDateTime end = rig.clock.now().addSecs(60);
         QCOMPARE(lock.until(), std::optional<QDateTime>(end));
-        QVERIFY(readAll(rig.agent.servicePath()).contains(QString::number(end.toSecsSinceEpoch())));
+        QVERIFY(fileText(rig.agent.servicePath()).contains(QString::number(end.toSecsSinceEpoch())));
         rig.clock.advance(60s);
         QVERIFY(!lock.isLocked());
         QCOMPARE(rig.essence.recent().size(), 1);
@@ -374,7 +374,7 @@ private Q_SLOTS:
                             service, timer});
         QVERIFY(guard.waitForFinished(20000));
         QCOMPARE(guard.exitCode(), 0);
-        QCOMPARE(readAll(record), QString(commands).replace(u"{program}"_s, program));
+        QCOMPARE(fileText(record), QString(commands).replace(u"{program}"_s, program));
         QCOMPARE(QFile::exists(service), unitsLeft);
         QCOMPARE(QFile::exists(timer), unitsLeft);
     }

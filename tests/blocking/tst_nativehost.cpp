@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "BrowserPages.h"
 #include "ForeignListener.h"
 #include "Framing.h"
 #include "Log.h"
@@ -69,11 +70,6 @@ struct NativeHostRig
     std::unique_ptr<QLocalServer> app;
     QByteArray toBrowser;
 };
-
-QByteArray pageOf(const QString &url)
-{
-    return NativeMessaging::frame(NativeMessaging::pageMessage({url, true}));
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "Blocker.h"
+#include "BrowserPages.h"
 #include "FakeBrowserScripting.h"
 #include "FakeClock.h"
 #include "FakeWindowSystem.h"
@@ -15,8 +16,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString chromium = u"chromium"_s;
-const QString blank = QString::fromLatin1(PageEnforcer::blankPage);
-
 ScriptOutcome page(const QString &address)
 {
     return {address, std::nullopt};

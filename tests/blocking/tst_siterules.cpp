@@ -1,5 +1,6 @@
 #include "BlockCatalog.h"
 #include "Blocker.h"
+#include "BrowserPages.h"
 #include "FakeBrowserScripting.h"
 #include "FakeClock.h"
 #include "FakeWindowSystem.h"
@@ -15,8 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString blank = QString::fromLatin1(PageEnforcer::blankPage);
 
 // What a browser's domain rule does with a page address as the browser writes it: the host, or a host below it.
 bool ruleSendsAway(const SiteRules &rules, const QString &address)

@@ -2,9 +2,11 @@
 #include "ChildProcess.h"
 #include "FakeClock.h"
 #include "MemoryDefaults.h"
+#include "OwnApp.h"
 #include "TestMain.h"
 #include "TestSession.h"
 #include "X11Properties.h"
+#include "X11Tools.h"
 #include "X11WindowSystem.h"
 
 #include <QDeadlineTimer>
@@ -24,15 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString ownID = u"app.torvanel.VellmoraQuibra.desktop"_s;
-
-bool xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(u"xdotool"_s, arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 // Reads the display the way a desktop would: a connection of the test's own.
 class TestDisplay

@@ -3,6 +3,7 @@
 #include "TempHome.h"
 #include "TestMain.h"
 #include "X11GlobalKeys.h"
+#include "X11Tools.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -11,14 +12,6 @@
 #include <memory>
 
 namespace {
-
-// Sends key events to the X display the way a user would, through XTEST.
-bool xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 const QString press = QStringLiteral("press");
 const QString release = QStringLiteral("release");

@@ -17,10 +17,11 @@
 #include "QmlHarness.h"
 #include "SpeechRecognizer.h"
 #include "TempHome.h"
+#include "TestScreens.h"
+#include "X11Tools.h"
 
 #include <QCoroTask>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -81,8 +82,6 @@ struct BoxRig : Dictation
     }
 };
 
-const ScreenInfo screen{u"DP-1"_s, QRect(0, 0, 1440, 900), 1.0};
-
 // Runs an ask to its end and keeps what it returned.
 struct Asking
 {
@@ -93,14 +92,6 @@ QCoro::Task<void> runAsk(OverlayController &overlay, Shot shot, std::shared_ptr<
 {
     const Result result = co_await overlay.ask(shot, u"Vellmora"_s);
     asking->returned = result;
-}
-
-// The x11 tools the panel test drives the display with.
-bool xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(u"xdotool"_s, arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 } // namespace
@@ -419,7 +410,7 @@ private Q_SLOTS:
         QVERIFY2(QGuiApplication::platformName() == u"xcb", "needs an X11 display");
         AskBoxRig rig;
         Shot shot;
-        shot.screen = screen;
+        shot.screen = mainScreen;
         shot.cursorLocal = QPointF(300, 200);
         auto asking = std::make_shared<Asking>();
         QCoro::Task<void> task = runAsk(rig.overlay, shot, asking);
@@ -450,7 +441,7 @@ private Q_SLOTS:
     {
         AskBoxRig rig;
         Shot shot;
-        shot.screen = screen;
+        shot.screen = mainScreen;
         shot.cursorLocal = QPointF(1400, 880);
         auto asking = std::make_shared<Asking>();
         QCoro::Task<void> task = runAsk(rig.overlay, shot, asking);
@@ -486,7 +477,7 @@ private:
     {
         AskBoxRig()
         {
-            overlay.setScreens([] { return QList<ScreenInfo>{screen}; });
+            overlay.setScreens([] { return QList<ScreenInfo>{mainScreen}; });
         }
         static QQmlEngine &withModules(QQmlEngine &engine)
         {

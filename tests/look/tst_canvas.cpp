@@ -8,8 +8,10 @@
 #include "MemoryDefaults.h"
 #include "QmlHarness.h"
 #include "StrokePainter.h"
+#include "TestScreens.h"
 #include "Typography.h"
 #include "X11Overlay.h"
+#include "X11Tools.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -33,8 +35,7 @@ using Strokes = QList<QList<QPointF>>;
 
 namespace {
 
-const ScreenInfo mainScreen{u"DP-1"_s, QRect(0, 0, 1440, 900), 1.0};
-const ScreenInfo sideScreen{u"HDMI-1"_s, QRect(1440, 0, 1920, 1080), 2.0};
+const ScreenInfo doubleScaleScreen{u"HDMI-1"_s, QRect(1440, 0, 1920, 1080), 2.0};
 
 struct Outcome
 {
@@ -66,14 +67,6 @@ struct CanvasRig
     DrawCanvas canvas;
     std::vector<QCoro::Task<>> tasks;
 };
-
-// Sends pointer and key events to the X display the way a user would, through XTEST.
-bool xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(u"xdotool"_s, arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 QString number(double value)
 {
@@ -208,14 +201,14 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("pointer");
         QTest::addColumn<ScreenInfo>("expected");
         QTest::newRow("main screen") << QPointF(700, 400) << mainScreen;
-        QTest::newRow("second screen") << QPointF(2000, 500) << sideScreen;
+        QTest::newRow("second screen") << QPointF(2000, 500) << doubleScaleScreen;
         QTest::newRow("no screen under the pointer") << QPointF(-50, 5000) << mainScreen;
     }
     void opensOnTheScreenUnderThePointer()
     {
         QFETCH(QPointF, pointer);
         QFETCH(ScreenInfo, expected);
-        CanvasRig rig({mainScreen, sideScreen}, pointer);
+        CanvasRig rig({mainScreen, doubleScaleScreen}, pointer);
         const auto outcome = rig.draw();
         QCOMPARE(rig.canvas.screen(), std::optional<ScreenInfo>(expected));
         QCOMPARE(rig.canvas.view()->size(), QSizeF(expected.geometry.size()));

@@ -16,6 +16,7 @@
 #include "RecordingSpeech.h"
 #include "TempHome.h"
 #include "TestMain.h"
+#include "TestScreens.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -53,8 +54,6 @@ struct GateWait
     void await_suspend(std::coroutine_handle<> h) noexcept { gate->handle = h; }
     void await_resume() const noexcept {}
 };
-
-const ScreenInfo screenA{QStringLiteral("A"), QRect(0, 0, 1600, 1000), 1.0};
 
 Shot shotAt(QPointF cursor, double scale = 0.5)
 {

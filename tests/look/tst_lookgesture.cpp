@@ -15,6 +15,7 @@
 #include "RecordingSpeech.h"
 #include "ScriptedRecognizer.h"
 #include "TempHome.h"
+#include "TestScreens.h"
 
 #include <QTest>
 
@@ -24,8 +25,6 @@ using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const ScreenInfo screenA{u"A"_s, QRect(0, 0, 1600, 1000), 1.0};
 
 // The look's run as the gesture sees it: it records what it is asked and runs a look while told so.
 class RecordingRun : public LookControl

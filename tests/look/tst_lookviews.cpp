@@ -6,6 +6,7 @@
 #include "HaloGlow.h"
 #include "MemoryDefaults.h"
 #include "TestMain.h"
+#include "TestScreens.h"
 #include "TextSize.h"
 #include "OverlayController.h"
 #include "OverlayWindows.h"
@@ -29,8 +30,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-
-const ScreenInfo screen{u"DP-1"_s, QRect(0, 0, 1440, 900), 1.0};
 
 QUrl view(const QString &name)
 {
@@ -89,7 +88,7 @@ struct LookViewsRig
 {
     LookViewsRig()
     {
-        overlay.setScreens([] { return QList<ScreenInfo>{screen}; });
+        overlay.setScreens([] { return QList<ScreenInfo>{mainScreen}; });
     }
     FakeClock clock;
     MemoryDefaults defaults;
@@ -112,7 +111,7 @@ private Q_SLOTS:
         QObject *root = harness.load(view(u"OverlayView"_s),
                                      {{u"controller"_s, QVariant::fromValue(&rig.overlay)}, {u"opaque"_s, false}});
         QVERIFY2(root, qPrintable(harness.warningText()));
-        rig.overlay.prepare(screen);
+        rig.overlay.prepare(mainScreen);
 
         rig.overlay.showThinking(QPointF(100, 100), u"Vellmora"_s);
         QVERIFY(named(root, u"thinkingBadge"_s)->isVisible());
@@ -161,7 +160,7 @@ private Q_SLOTS:
         answer.speech = u"Breathe first."_s;
         if (withQuote)
             answer.quote = Answer::Quote{u"Be still."_s, u"Rumi"_s, u"q1"_s};
-        rig.overlay.prepare(screen);
+        rig.overlay.prepare(mainScreen);
         rig.overlay.showBubble(answer);
         QCOMPARE(named(root, u"bubbleWho"_s)->property("text").toString(), u"Seneca"_s);
         QCOMPARE(named(root, u"bubbleSpeech"_s)->property("text").toString(), u"Breathe first."_s);
@@ -196,7 +195,7 @@ private Q_SLOTS:
         answer.cursor = QPointF(100, 100);
         answer.speech = u"Breathe first, then read the line again."_s;
         answer.quote = Answer::Quote{u"Be still."_s, u"Rumi"_s, u"q1"_s};
-        rig.overlay.prepare(screen);
+        rig.overlay.prepare(mainScreen);
         rig.overlay.showBubble(answer);
         QTRY_VERIFY(harness.window()->isExposed());
         // The whole bubble in the picture, as its panel is sized to it.
@@ -235,7 +234,7 @@ private Q_SLOTS:
         FakeMotionSettings motion;
         DesignSystem design{defaults, motion};
         OverlayController overlay{clock};
-        overlay.setScreens([] { return QList<ScreenInfo>{screen}; });
+        overlay.setScreens([] { return QList<ScreenInfo>{mainScreen}; });
         QmlHarness harness;
         QObject *root = harness.load(view(u"AnswerBubble"_s),
                                      {{u"controller"_s, QVariant::fromValue(&overlay)}, {u"opaque"_s, true}});
@@ -244,7 +243,7 @@ private Q_SLOTS:
         answer.who = u"Seneca"_s;
         answer.speech = u"Breathe first."_s;
         answer.quote = Answer::Quote{u"Be still."_s, u"Rumi"_s, u"q1"_s};
-        overlay.prepare(screen);
+        overlay.prepare(mainScreen);
         overlay.showBubble(answer);
         const QFont font = named(root, u"bubbleQuote"_s)->property("font").value<QFont>();
         QCOMPARE(Typography::pixelSize(font), points);
@@ -267,7 +266,7 @@ private Q_SLOTS:
         Answer answer;
         answer.who = u"Seneca"_s;
         answer.speech = u"Breathe first."_s;
-        rig.overlay.prepare(screen);
+        rig.overlay.prepare(mainScreen);
         rig.overlay.showBubble(answer);
         QTRY_VERIFY(harness.window()->isExposed());
 
@@ -314,7 +313,7 @@ private Q_SLOTS:
         QObject *root = harness.load(view(u"OverlayView"_s),
                                      {{u"controller"_s, QVariant::fromValue(&rig.overlay)}, {u"opaque"_s, true}});
         QVERIFY2(root, qPrintable(harness.warningText()));
-        rig.overlay.prepare(screen);
+        rig.overlay.prepare(mainScreen);
         rig.overlay.showError(message, QPointF(80, 80));
         QQuickItem *note = named(root, u"errorNote"_s);
         QVERIFY(note->isVisible());
@@ -349,7 +348,7 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(harness.warningText()));
         QTRY_VERIFY(harness.window()->isExposed());
         SteppedAnimations time;
-        rig.overlay.prepare(screen);
+        rig.overlay.prepare(mainScreen);
         Answer answer;
         answer.who = u"Vellmora"_s;
         answer.cursor = QPointF(100, 100);

@@ -6,6 +6,7 @@
 #include "FlippedCoordinates.h"
 #include "Glide.h"
 #include "SnapToText.h"
+#include "TestScreens.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -18,7 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const ScreenInfo mainScreen{u"DP-1"_s, QRect(0, 0, 1440, 900), 1.0};
 // A second screen to the right and lower down: its own top-left corner is not the desktop's.
 const ScreenInfo sideScreen{u"HDMI-1"_s, QRect(1440, 180, 1280, 720), 1.0};
 

@@ -14,6 +14,7 @@
 #include "TempHome.h"
 #include "TestMain.h"
 #include "X11GlobalKeys.h"
+#include "X11Tools.h"
 
 #include <QCoroTask>
 #include <QGuiApplication>
@@ -41,7 +42,7 @@ const QString otherWindowArgument = u"--other-window"_s;
 const QString otherTitle = u"Other application"_s;
 const QRect otherFrame(60, 60, 500, 320);
 
-const ScreenInfo screen{u"screen"_s, QRect(0, 0, 1920, 1080), 1.0};
+const ScreenInfo wideScreen{u"screen"_s, QRect(0, 0, 1920, 1080), 1.0};
 
 // Another application's window, run as a process of its own so that the window manager sees a different client.
 // Writes every text typed into it to the standard output, so the test sees what reached it.
@@ -63,22 +64,6 @@ int runOtherWindow(int argc, char **argv)
     window.setGeometry(otherFrame);
     window.show();
     return app.exec();
-}
-
-bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    const bool ok =
-        process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (output)
-        *output = process.readAllStandardOutput();
-    return ok;
-}
-
-bool xdotool(const QStringList &arguments, QByteArray *output = nullptr)
-{
-    return run(u"xdotool"_s, arguments, output);
 }
 
 // The window the window manager calls active, by _NET_ACTIVE_WINDOW; 0 when none is.
@@ -105,11 +90,11 @@ quint64 windowNamed(const QString &title)
 bool managerRunning()
 {
     QByteArray root;
-    if (!run(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}, &root) || !root.contains("window id # "))
+    if (!runX11Tool(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}, &root) || !root.contains("window id # "))
         return false;
     const QByteArray child = root.mid(root.indexOf("window id # ") + 12).trimmed();
     QByteArray own;
-    return run(u"xprop"_s, {u"-id"_s, QString::fromLatin1(child), u"_NET_SUPPORTING_WM_CHECK"_s}, &own) &&
+    return runX11Tool(u"xprop"_s, {u"-id"_s, QString::fromLatin1(child), u"_NET_SUPPORTING_WM_CHECK"_s}, &own) &&
            own.trimmed().endsWith(child);
 }
 
@@ -131,7 +116,7 @@ public:
     }
 };
 
-QCoro::Task<void> runAsk(OverlayController &overlay, Shot shot, std::shared_ptr<Result> returned,
+QCoro::Task<void> runAskUntilDone(OverlayController &overlay, Shot shot, std::shared_ptr<Result> returned,
                          std::shared_ptr<bool> done)
 {
     const Result result = co_await overlay.ask(shot, u"Vellmora"_s);
@@ -192,7 +177,7 @@ private Q_SLOTS:
         SilentRecognizer recognizer;
         DictationHints hints;
         OverlayController overlay{clock};
-        overlay.setScreens([] { return QList<ScreenInfo>{screen}; });
+        overlay.setScreens([] { return QList<ScreenInfo>{wideScreen}; });
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/qt/qml"_s);
         AskPanel panel{engine, overlay, [&] {
@@ -241,9 +226,9 @@ private Q_SLOTS:
                 this,
                 [&] {
                     Shot shot;
-                    shot.screen = screen;
+                    shot.screen = wideScreen;
                     shot.cursorLocal = QPointF(900, 600);
-                    asking.emplace(runAsk(overlay, shot, returned, done));
+                    asking.emplace(runAskUntilDone(overlay, shot, returned, done));
                 },
                 Qt::QueuedConnection);
         });
@@ -267,7 +252,7 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-static int testMain(int argc, char **argv)
+static int panelFocusMain(int argc, char **argv)
 {
     if (argc > 1 && QString::fromLocal8Bit(argv[1]) == otherWindowArgument)
         return runOtherWindow(argc, argv);
@@ -276,6 +261,6 @@ static int testMain(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-VQ_TEST_ENTRY(testMain)
+VQ_TEST_ENTRY(panelFocusMain)
 
 #include "tst_panelfocus.moc"

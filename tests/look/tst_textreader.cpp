@@ -74,7 +74,7 @@ void verifyRead(const QList<ScreenLine> &read, const QList<Written> &written)
     }
 }
 
-ScreenLine line(const QString &text, double x, double y, double w, double h)
+ScreenLine lineAt(const QString &text, double x, double y, double w, double h)
 {
     return ScreenLine{text, QRectF(x, y, w, h)};
 }
@@ -222,16 +222,16 @@ private Q_SLOTS:
         QTest::addColumn<QList<ScreenLine>>("lines");
         QTest::addColumn<QPointF>("point");
         QTest::addColumn<QStringList>("order");
-        const QList<ScreenLine> row = {line(QStringLiteral("far"), 400, 0, 100, 20),
-                                       line(QStringLiteral("near"), 0, 0, 100, 20),
-                                       line(QStringLiteral("middle"), 150, 0, 100, 20)};
+        const QList<ScreenLine> row = {lineAt(QStringLiteral("far"), 400, 0, 100, 20),
+                                       lineAt(QStringLiteral("near"), 0, 0, 100, 20),
+                                       lineAt(QStringLiteral("middle"), 150, 0, 100, 20)};
         QTest::newRow("by distance") << row << QPointF(50, 10)
                                      << QStringList{QStringLiteral("near"), QStringLiteral("middle"),
                                                     QStringLiteral("far")};
         // Centres at (50, 10) and (50, 50): the point (50, 30) lies midway; the first given stays first.
-        const QList<ScreenLine> tie = {line(QStringLiteral("upper"), 0, 0, 100, 20),
-                                       line(QStringLiteral("lower"), 0, 40, 100, 20),
-                                       line(QStringLiteral("away"), 500, 500, 10, 10)};
+        const QList<ScreenLine> tie = {lineAt(QStringLiteral("upper"), 0, 0, 100, 20),
+                                       lineAt(QStringLiteral("lower"), 0, 40, 100, 20),
+                                       lineAt(QStringLiteral("away"), 500, 500, 10, 10)};
         QTest::newRow("ties keep their order")
             << tie << QPointF(50, 30)
             << QStringList{QStringLiteral("upper"), QStringLiteral("lower"), QStringLiteral("away")};
@@ -241,8 +241,8 @@ private Q_SLOTS:
             << reversed << QPointF(50, 30)
             << QStringList{QStringLiteral("lower"), QStringLiteral("upper"), QStringLiteral("away")};
         // A long line whose edge is near but whose centre is far loses to a short line nearby.
-        const QList<ScreenLine> centres = {line(QStringLiteral("long"), 0, 0, 1000, 20),
-                                           line(QStringLiteral("short"), 200, 60, 40, 20)};
+        const QList<ScreenLine> centres = {lineAt(QStringLiteral("long"), 0, 0, 1000, 20),
+                                           lineAt(QStringLiteral("short"), 200, 60, 40, 20)};
         QTest::newRow("centre, not edge")
             << centres << QPointF(10, 10) << QStringList{QStringLiteral("short"), QStringLiteral("long")};
         QTest::newRow("no lines") << QList<ScreenLine>{} << QPointF(1, 1) << QStringList{};
@@ -267,8 +267,8 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("snapped");
         // Centres: "Save As" (100, 110), "File" (300, 110), "Saved drafts" (100, 200), "Far save" (100, 270).
         const QList<ScreenLine> lines = {
-            line(QStringLiteral("Save As"), 50, 100, 100, 20), line(QStringLiteral("File"), 280, 100, 40, 20),
-            line(QStringLiteral("Saved drafts"), 40, 190, 120, 20), line(QStringLiteral("Far save"), 60, 260, 80, 20)};
+            lineAt(QStringLiteral("Save As"), 50, 100, 100, 20), lineAt(QStringLiteral("File"), 280, 100, 40, 20),
+            lineAt(QStringLiteral("Saved drafts"), 40, 190, 120, 20), lineAt(QStringLiteral("Far save"), 60, 260, 80, 20)};
         QTest::newRow("label anywhere, any case")
             << lines << QPointF(100, 150) << QStringLiteral("  SAVE ") << QPointF(100, 110);
         QTest::newRow("nearest of several matches")
@@ -278,8 +278,8 @@ private Q_SLOTS:
             << QList<ScreenLine>{lines[3]} << QPointF(100, 110) << QStringLiteral("far") << QPointF(100, 110);
         QTest::newRow("a match just within 160 counts")
             << QList<ScreenLine>{lines[3]} << QPointF(100, 110.5) << QStringLiteral("far") << QPointF(100, 270);
-        const QList<ScreenLine> twins = {line(QStringLiteral("Open"), 0, 0, 20, 20),
-                                         line(QStringLiteral("Open"), 80, 0, 20, 20)};
+        const QList<ScreenLine> twins = {lineAt(QStringLiteral("Open"), 0, 0, 20, 20),
+                                         lineAt(QStringLiteral("Open"), 80, 0, 20, 20)};
         QTest::newRow("equal distance: first reported wins")
             << twins << QPointF(50, 10) << QStringLiteral("open") << QPointF(10, 10);
         QTest::newRow("no match falls back to the box")

@@ -198,7 +198,7 @@ private Q_SLOTS:
     }
 };
 
-static int testMain(int argc, char **argv)
+static int x11CaptureMain(int argc, char **argv)
 {
     // The capture needs a real X display; without one the X11 cases skip and the rest still run.
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -207,6 +207,6 @@ static int testMain(int argc, char **argv)
     X11CaptureTest test;
     return QTest::qExec(&test, argc, argv);
 }
-VQ_TEST_ENTRY(testMain)
+VQ_TEST_ENTRY(x11CaptureMain)
 
 #include "tst_x11capture.moc"
