@@ -1,5 +1,6 @@
 #include "DayCloseAnnouncer.h"
 #include "DayFixture.h"
+#include "EssenceLabels.h"
 #include "HabitTally.h"
 #include "TestMain.h"
 #include "Text.h"
@@ -19,14 +20,6 @@ struct RecordingAnnouncer : DayCloseAnnouncer
     void dayClosed(int score, std::optional<int> usual) override { calls.append({score, usual}); }
     QList<std::pair<int, std::optional<int>>> calls;
 };
-
-QStringList labels(const QList<EssenceEvent> &events)
-{
-    QStringList result;
-    for (const auto &event : events)
-        result.prepend(event.label); // oldest first
-    return result;
-}
 
 } // namespace
 

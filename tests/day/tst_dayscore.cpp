@@ -1,18 +1,11 @@
 #include "DayFixture.h"
+#include "FixedTally.h"
 #include "DayScore.h"
-#include "HabitTally.h"
 #include "TestMain.h"
 
 #include <QTest>
 
 namespace {
-
-// A habit tally that answers the same count for every date.
-struct FixedTally : HabitTally
-{
-    Count todayTally(const QDateTime &) const override { return count; }
-    Count count;
-};
 
 QList<double> shares(const QList<DayScorePart> &parts)
 {

@@ -1,6 +1,6 @@
 #include "DayFixture.h"
+#include "FixedTally.h"
 #include "DayScoreModel.h"
-#include "HabitTally.h"
 #include "TestMain.h"
 
 #include "DesignSystem.h"
@@ -17,12 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct FixedTally : HabitTally
-{
-    Count todayTally(const QDateTime &) const override { return count; }
-    Count count;
-};
 
 // Repeater rows are visual children only, so the search walks the item tree.
 QQuickItem *child(QQuickItem *item, const QString &name)

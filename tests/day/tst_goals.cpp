@@ -1,4 +1,5 @@
 #include "DayFixture.h"
+#include "EssenceLabels.h"
 #include "TestMain.h"
 
 #include "Json.h"
@@ -9,14 +10,6 @@
 #include <QTest>
 
 namespace {
-
-QStringList labels(const QList<EssenceEvent> &events)
-{
-    QStringList result;
-    for (const auto &event : events)
-        result.prepend(event.label);
-    return result;
-}
 
 QString writeFile(const QString &path, const QByteArray &content)
 {
