@@ -10,6 +10,7 @@
 #include "InterfaceLanguage.h"
 #include "KeptDays.h"
 #include "MemoryDefaults.h"
+#include "NoTalk.h"
 #include "PageViews.h"
 #include "QmlHarness.h"
 #include "TestMain.h"
@@ -32,11 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct NoTalk : StatTalk
-{
-    void talkThrough(const StatHandOver &) override {}
-};
 
 QList<RankPersona> personas()
 {

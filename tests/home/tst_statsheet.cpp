@@ -10,6 +10,7 @@
 #include "InterfaceLanguage.h"
 #include "KeptDays.h"
 #include "MemoryDefaults.h"
+#include "NoTalk.h"
 #include "PageViews.h"
 #include "QmlHarness.h"
 #include "TestMain.h"
@@ -39,11 +40,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct NoTalk : StatTalk
-{
-    void talkThrough(const StatHandOver &) override {}
-};
 
 const QDateTime now(QDate(2026, 3, 30), QTime(18, 0), Qt::LocalTime);
 

@@ -106,3 +106,14 @@ struct SettingsRig
     SyncSettings sync{{model, phoneSync, clock}};
     VellmoraPickerModel figures{model};
 };
+
+// The status line of the settings section with that id, or "<no section>" when none has it.
+inline QString statusOf(const SettingsPageModel &settings, const QString &id)
+{
+    for (const QVariant &section : settings.sections()) {
+        const QVariantMap map = section.toMap();
+        if (map.value(QStringLiteral("id")) == id)
+            return map.value(QStringLiteral("status")).toString();
+    }
+    return QStringLiteral("<no section>");
+}

@@ -37,16 +37,6 @@ QVariantMap optionWithValue(const QVariantList &options, const QString &value)
     return {};
 }
 
-QString statusOf(const SettingsPageModel &settings, const QString &id)
-{
-    for (const QVariant &section : settings.sections()) {
-        const QVariantMap map = section.toMap();
-        if (map.value(u"id"_s) == id)
-            return map.value(u"status"_s).toString();
-    }
-    return u"<no section>"_s;
-}
-
 } // namespace
 
 class TestSettingSections : public QObject

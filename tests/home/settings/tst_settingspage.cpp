@@ -10,16 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString statusOf(const SettingsPageModel &settings, const QString &id)
-{
-    for (const QVariant &section : settings.sections()) {
-        const QVariantMap map = section.toMap();
-        if (map.value(u"id"_s) == id)
-            return map.value(u"status"_s).toString();
-    }
-    return u"<no section>"_s;
-}
-
 bool doneOf(const SettingsPageModel &settings, const QString &id)
 {
     for (const QVariant &section : settings.sections()) {

@@ -4,6 +4,7 @@
 #include "BestSelfRig.h"
 #include "CardViews.h"
 #include "DayScore.h"
+#include "TodayPageDay.h"
 #include "ViewSetting.h"
 
 #include "Appearance.h"
@@ -27,11 +28,6 @@ namespace {
 using Seed = BestSelfRig::Seed;
 using Steps = QList<BestSelfCardModel::Step>;
 using Checkin = TodayDay::Checkin;
-
-Checkin allAt(int rating)
-{
-    return {{u"stability"_s, rating}, {u"execution"_s, rating}, {u"regulation"_s, rating}, {u"closure"_s, rating}};
-}
 
 QStringList stepIds(const Steps &steps)
 {
@@ -68,11 +64,6 @@ TodayDay fullDay()
     day.pmAnswers = QStringList{u"A good day"_s};
     day.practices = QStringList{u"breathe"_s};
     return day;
-}
-
-std::optional<Page::Id> shownPage(const DayFixture &day)
-{
-    return Page::fromRaw(day.defaults.text(Page::key).value_or(QString()));
 }
 
 VisionStore::Item picture(const QString &file)

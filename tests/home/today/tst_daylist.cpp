@@ -15,7 +15,7 @@ using W = TodayWidget;
 
 namespace {
 
-QDateTime at(int hour, int minute)
+QDateTime june30At(int hour, int minute)
 {
     return DayFixture::localTime(2025, 6, 30, hour, minute);
 }
@@ -63,8 +63,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("done");
 
-        const QDateTime before = at(16, 59);
-        const QDateTime evening = at(17, 0);
+        const QDateTime before = june30At(16, 59);
+        const QDateTime evening = june30At(17, 0);
         const TodayDay fresh;
         QTest::newRow("tasks on a new day") << before << fresh << W::tasks << u"Add three"_s << false;
         QTest::newRow("tasks: one of two written done, one empty")
@@ -145,7 +145,7 @@ private Q_SLOTS:
 
     void checkInScoreAndWellBeingBalance()
     {
-        ListFixture f(at(9, 0));
+        ListFixture f(june30At(9, 0));
         f.day.store->checkIn({{u"energy"_s, 60}, {u"focus"_s, 70}, {u"mood"_s, 80}, {u"calm"_s, 50}});
         const auto score = f.day.store->zovozScore(f.day.store->today(), f.day.clock.now());
         QVERIFY(score);
@@ -168,7 +168,7 @@ private Q_SLOTS:
 
     void slippingWarns()
     {
-        ListFixture f(at(9, 0), TodayDay(), 3);
+        ListFixture f(june30At(9, 0), TodayDay(), 3);
         QCOMPARE(f.list->status(W::slipping), u"3"_s);
         QVERIFY(!f.list->done(W::slipping));
         const QList<DayRow> rows = f.list->rows();
@@ -180,7 +180,7 @@ private Q_SLOTS:
     void fiveUndoneRowsThenShowAll()
     {
         // Seven undone widgets, none done.
-        ListFixture f(at(9, 0), TodayDay(), 2);
+        ListFixture f(june30At(9, 0), TodayDay(), 2);
         QSignalSpy changed(f.list.get(), &DayList::changed);
         for (TodayWidget widget : {W::inner, W::essence, W::authenticity, W::appreciate})
             f.layout->toggle(widget);
@@ -199,7 +199,7 @@ private Q_SLOTS:
         // Five undone widgets and two done ones: slipping (nothing is) and authenticity (rated).
         TodayDay rated;
         rated.authenticity = 4;
-        ListFixture f(at(9, 0), rated);
+        ListFixture f(june30At(9, 0), rated);
         for (TodayWidget widget : {W::inner, W::essence, W::appreciate, W::momentum})
             f.layout->toggle(widget);
         const QList<TodayWidget> undone{W::tasks, W::journal, W::prayer, W::zovoz, W::alive};
@@ -214,7 +214,7 @@ private Q_SLOTS:
 
     void anOpenRowStaysUntilClosed()
     {
-        ListFixture f(at(9, 0), TodayDay(), 2);
+        ListFixture f(june30At(9, 0), TodayDay(), 2);
         for (TodayWidget widget : {W::inner, W::essence, W::authenticity, W::appreciate})
             f.layout->toggle(widget);
         f.list->toggleShowAll();
@@ -240,7 +240,7 @@ private Q_SLOTS:
 
     void everythingHiddenLeavesNoRowsNorFooter()
     {
-        ListFixture f(at(9, 0), TodayDay(), 2);
+        ListFixture f(june30At(9, 0), TodayDay(), 2);
         for (TodayWidget widget : f.layout->listed())
             f.layout->toggle(widget);
         QVERIFY(f.list->rowWidgets().isEmpty());
@@ -252,9 +252,9 @@ private Q_SLOTS:
     {
         TodayDay journal;
         journal.amAnswers = QStringList{u"rested"_s};
-        ListFixture f(at(16, 59), journal);
+        ListFixture f(june30At(16, 59), journal);
         QVERIFY(f.list->done(W::journal));
-        f.day.clock.setNow(at(17, 0));
+        f.day.clock.setNow(june30At(17, 0));
         QCOMPARE(f.list->status(W::journal), u"Tonight"_s);
         QVERIFY(!f.list->done(W::journal));
     }
@@ -263,7 +263,7 @@ private Q_SLOTS:
     {
         TodayDay day;
         day.alive = u"Cold swim"_s;
-        ListFixture f(at(17, 0), day, 2);
+        ListFixture f(june30At(17, 0), day, 2);
         for (TodayWidget widget : {W::inner, W::essence, W::authenticity, W::appreciate})
             f.layout->toggle(widget);
         MemoryDefaults settings;

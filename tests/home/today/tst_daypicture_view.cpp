@@ -56,7 +56,7 @@ TodayDay afternoon()
     return day;
 }
 
-TodayDay full()
+TodayDay completeDay()
 {
     TodayDay day = afternoon();
     day.checkin = TodayDay::Checkin{{u"stability"_s, 4}, {u"execution"_s, 4}, {u"regulation"_s, 5}, {u"closure"_s, 4}};
@@ -152,7 +152,7 @@ private Q_SLOTS:
         if (scene == 1)
             days.insert(DayPictureRig::todayKey(), afternoon());
         if (scene == 2)
-            days.insert(DayPictureRig::todayKey(), full());
+            days.insert(DayPictureRig::todayKey(), completeDay());
         DayPictureRig rig(DayPictureRig::local(hour), days);
         QmlHarness harness;
         QObject *root = harness.loadText(view, {{u"picture"_s, QVariant::fromValue(&rig.picture)}});

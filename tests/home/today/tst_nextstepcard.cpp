@@ -21,13 +21,13 @@ namespace {
 
 const QString planPath = u"/api/vellmora/plan"_s;
 
-QDateTime at(int hour, int minute = 0)
+QDateTime mondayAt(int hour, int minute = 0)
 {
     return DayFixture::localTime(2026, 3, 2, hour, minute);
 }
 
 // A day on which only the task rules fire before the reset: checked in and breathed, no journal rule before 17:00.
-TodayDay tended(const QList<TodayTask> &tasks = {{}, {}, {}})
+TodayDay tendedDay(const QList<TodayTask> &tasks = {{}, {}, {}})
 {
     TodayDay day;
     day.checkin = TodayDay::Checkin{{u"stability"_s, 3}};
@@ -36,7 +36,7 @@ TodayDay tended(const QList<TodayTask> &tasks = {{}, {}, {}})
     return day;
 }
 
-TodayGoal goal(const QString &title, double progress, const QList<TodayStep> &steps)
+TodayGoal goalWithSteps(const QString &title, double progress, const QList<TodayStep> &steps)
 {
     TodayGoal g;
     g.id = QUuid::createUuidV5(QUuid(), title).toString(QUuid::WithoutBraces).toUpper();
@@ -67,22 +67,22 @@ private Q_SLOTS:
         QTest::newRow("the morning journal")
             << 9 << TodayDay() << u"Write one line: how will you keep your peace today?"_s << u"sunrise"_s
             << u"Write it"_s << u"pencil.line"_s << false;
-        QTest::newRow("an empty task to write") << 12 << tended() << u"Write down one thing you want done today."_s
+        QTest::newRow("an empty task to write") << 12 << tendedDay() << u"Write down one thing you want done today."_s
                                                 << u"checklist"_s << u"Write it"_s << u"pencil.line"_s << false;
-        QTest::newRow("a task with text") << 12 << tended({{u"Call the bank"_s, false}, {}, {}}) << u"Call the bank"_s
+        QTest::newRow("a task with text") << 12 << tendedDay({{u"Call the bank"_s, false}, {}, {}}) << u"Call the bank"_s
                                           << u"checklist"_s << u"Start 2 minutes"_s << u"play.fill"_s << true;
-        TodayDay unrated = tended({{u"Run"_s, true}});
+        TodayDay unrated = tendedDay({{u"Run"_s, true}});
         unrated.checkin.reset();
         QTest::newRow("the check-in") << 12 << unrated << u"Rate how aligned you feel right now."_s
                                       << u"circle.circle"_s << u"Rate now"_s << u"circle.circle"_s << false;
-        TodayDay restless = tended({{u"Run"_s, true}});
+        TodayDay restless = tendedDay({{u"Run"_s, true}});
         restless.practices.reset();
         QTest::newRow("breathing") << 12 << restless << u"Breathe for one minute."_s << u"wind"_s << u"Breathe now"_s
                                    << u"wind"_s << true;
         QTest::newRow("the evening journal")
-            << 17 << tended({{u"Run"_s, true}}) << u"Close the day: what is one thing you will do tomorrow?"_s
+            << 17 << tendedDay({{u"Run"_s, true}}) << u"Close the day: what is one thing you will do tomorrow?"_s
             << u"moon.stars"_s << u"Write it"_s << u"pencil.line"_s << false;
-        QTest::newRow("the reset") << 12 << tended({{u"Run"_s, true}})
+        QTest::newRow("the reset") << 12 << tendedDay({{u"Run"_s, true}})
                                    << u"Stand up, drink a glass of water, and look out a window."_s << u"leaf"_s
                                    << u"Start 2 minutes"_s << u"play.fill"_s << true;
     }
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QFETCH(QString, main);
         QFETCH(QString, mainSymbol);
         QFETCH(bool, done);
-        const auto rig = NextStepCardRig::on(at(hour), today);
+        const auto rig = NextStepCardRig::on(mondayAt(hour), today);
         NextStepCardModel &card = *rig->card;
         QCOMPARE(card.title(), title);
         QCOMPARE(card.symbol(), symbol);
@@ -108,7 +108,7 @@ private Q_SLOTS:
     // "Make it smaller" shows the two-minute wording and "Full size"; putting the step aside ends it.
     void smaller()
     {
-        const auto rig = NextStepCardRig::on(at(12), tended({{u"Run"_s, true}}));
+        const auto rig = NextStepCardRig::on(mondayAt(12), tendedDay({{u"Run"_s, true}}));
         NextStepCardModel &card = *rig->card;
         QCOMPARE(card.sizeItem(), u"Make it smaller"_s);
         QSignalSpy changed(&card, &NextStepCardModel::changed);
@@ -139,12 +139,12 @@ private Q_SLOTS:
         QFETCH(int, steps);
         QFETCH(double, fraction);
         QFETCH(QString, week);
-        TodayDay today = tended();
+        TodayDay today = tendedDay();
         for (int i = 0; i < steps; ++i)
             today.practices->append(u"step"_s);
         TodayDay kept;
         kept.practices = QStringList{u"step"_s};
-        const QDateTime now = at(12);
+        const QDateTime now = mondayAt(12);
         // Kept yesterday and eight days ago, outside the week.
         NextStepCardRig rig(now, {{TodayStore::dayKey(now), today},
                                   {TodayStore::dayKey(now.addDays(-1)), kept},
@@ -157,9 +157,9 @@ private Q_SLOTS:
     // "Focus on" lists no single focus and every goal; the choice is stored and the ring names the goal's progress.
     void focusGoal()
     {
-        const QList<TodayGoal> goals{goal(u"Book"_s, 0, {{u"Outline"_s, true}, {u"Draft"_s, false}}),
-                                     goal(u"Run"_s, 0.257, {})};
-        const auto rig = NextStepCardRig::on(at(12), tended({{u"Run"_s, true}}), goals);
+        const QList<TodayGoal> goals{goalWithSteps(u"Book"_s, 0, {{u"Outline"_s, true}, {u"Draft"_s, false}}),
+                                     goalWithSteps(u"Run"_s, 0.257, {})};
+        const auto rig = NextStepCardRig::on(mondayAt(12), tendedDay({{u"Run"_s, true}}), goals);
         NextStepCardModel &card = *rig->card;
         QVERIFY(card.focusShown());
         QCOMPARE(card.focusOptions(), (QStringList{u"No single focus"_s, u"Book"_s, u"Run"_s}));
@@ -184,7 +184,7 @@ private Q_SLOTS:
 
     void noGoalsNoFocus()
     {
-        const auto rig = NextStepCardRig::on(at(12), tended());
+        const auto rig = NextStepCardRig::on(mondayAt(12), tendedDay());
         QVERIFY(!rig->card->focusShown());
         QCOMPARE(rig->card->goalLine(), QString());
     }
@@ -193,7 +193,7 @@ private Q_SLOTS:
     // six seconds, the step counted and put aside.
     void writeATask()
     {
-        const auto rig = NextStepCardRig::on(at(12), tended());
+        const auto rig = NextStepCardRig::on(mondayAt(12), tendedDay());
         NextStepCardModel &card = *rig->card;
         const NextStepPick pick = card.current();
         card.pressMain();
@@ -245,8 +245,8 @@ private Q_SLOTS:
         QFETCH(QString, placeholder);
         QFETCH(QString, said);
         const bool evening = hour >= 17;
-        const QDateTime now = at(hour);
-        QMap<QString, TodayDay> days{{TodayStore::dayKey(now), tended({{u"Run"_s, true}})}};
+        const QDateTime now = mondayAt(hour);
+        QMap<QString, TodayDay> days{{TodayStore::dayKey(now), tendedDay({{u"Run"_s, true}})}};
         if (earlier > 0) {
             TodayDay before;
             (evening ? before.pmAnswers : before.amAnswers) = QStringList{u"Slept early"_s};
@@ -270,9 +270,9 @@ private Q_SLOTS:
     // day's score.
     void checkIn()
     {
-        TodayDay today = tended({{u"Run"_s, true}});
+        TodayDay today = tendedDay({{u"Run"_s, true}});
         today.checkin.reset();
-        const auto rig = NextStepCardRig::on(at(12), today);
+        const auto rig = NextStepCardRig::on(mondayAt(12), today);
         NextStepCardModel &card = *rig->card;
         card.pressMain();
         QVERIFY(card.answeringCheckin());
@@ -300,7 +300,7 @@ private Q_SLOTS:
     // Cancel closes the answer and keeps the drafts; the next opening starts them afresh.
     void cancelKeepsTheDraftUntilReopened()
     {
-        const auto rig = NextStepCardRig::on(at(12), tended());
+        const auto rig = NextStepCardRig::on(mondayAt(12), tendedDay());
         NextStepCardModel &card = *rig->card;
         card.pressMain();
         card.setDraftLine(u"Half a thought"_s);
@@ -314,7 +314,7 @@ private Q_SLOTS:
     // An answer opened for a pick that is no longer shown gives way to the action row.
     void answerOfAnotherPickFallsBack()
     {
-        const auto rig = NextStepCardRig::on(at(12), tended());
+        const auto rig = NextStepCardRig::on(mondayAt(12), tendedDay());
         NextStepCardModel &card = *rig->card;
         card.pressMain();
         rig->day.store->setTask(0, u"Typed elsewhere"_s);
@@ -333,9 +333,9 @@ private Q_SLOTS:
     void breathingOpensItsPage()
     {
         QFETCH(bool, main);
-        TodayDay restless = tended({{u"Run"_s, true}});
+        TodayDay restless = tendedDay({{u"Run"_s, true}});
         restless.practices.reset();
-        const auto rig = NextStepCardRig::on(at(12), restless);
+        const auto rig = NextStepCardRig::on(mondayAt(12), restless);
         NextStepCardModel &card = *rig->card;
         const NextStepPick pick = card.current();
         QCOMPARE(pick.source.kind, Kind::Breathe);
@@ -356,7 +356,7 @@ private Q_SLOTS:
     void completingATaskOutsideTheListChangesNothing()
     {
         const QDateTime late = DayFixture::localTime(2026, 3, 2, 23, 59);
-        const TodayDay today = tended({{u"Run"_s, true}, {u"Read"_s, true}, {u"Cook"_s, true}, {u"Fourth"_s, false}});
+        const TodayDay today = tendedDay({{u"Run"_s, true}, {u"Read"_s, true}, {u"Cook"_s, true}, {u"Fourth"_s, false}});
         const auto rig = NextStepCardRig::on(late, today);
         NextStepCardModel &card = *rig->card;
         QCOMPARE(card.current().source, NextStepPick::Source::task(3));
@@ -377,7 +377,7 @@ private Q_SLOTS:
     // Asking the Vellmora posts the "now" body and shows its step first, with the sparkles and the starter.
     void askVellmora()
     {
-        const auto rig = NextStepCardRig::on(at(12), tended({{u"Call the bank"_s, false}, {}, {}}));
+        const auto rig = NextStepCardRig::on(mondayAt(12), tendedDay({{u"Call the bank"_s, false}, {}, {}}));
         NextStepCardModel &card = *rig->card;
         rig->server.on("POST", planPath,
                        FakeHttpServer::Reply::json(200, QJsonObject{{u"action"_s, u"Open the statement"_s},
@@ -416,7 +416,7 @@ private Q_SLOTS:
     // With nothing rated and no tasks or goals the body sends nulls and empty lists.
     void askVellmoraWithNothingRated()
     {
-        const auto rig = NextStepCardRig::on(at(12), TodayDay());
+        const auto rig = NextStepCardRig::on(mondayAt(12), TodayDay());
         rig->server.on("POST", planPath, FakeHttpServer::Reply::json(200, QJsonObject{}));
         rig->card->askVellmora();
         QTRY_VERIFY(!rig->card->asking());

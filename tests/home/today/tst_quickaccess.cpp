@@ -3,6 +3,7 @@
 
 #include "CardViews.h"
 #include "QuickAccessRig.h"
+#include "TodayPageDay.h"
 #include "ViewSetting.h"
 
 #include "Appearance.h"
@@ -18,22 +19,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QDateTime at(int hour, int minute)
-{
-    return DayFixture::localTime(2026, 3, 4, hour, minute);
-}
-
 QStringList statuses(const QuickAccessModel &model)
 {
     QStringList texts;
     for (const QuickAccessModel::Tile &tile : model.tileList())
         texts.append(tile.status);
     return texts;
-}
-
-std::optional<Page::Id> shownPage(const DayFixture &day)
-{
-    return Page::fromRaw(day.defaults.text(Page::key).value_or(QString()));
 }
 
 using Answers = std::optional<QStringList>;

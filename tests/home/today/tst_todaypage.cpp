@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TodayPageDay.h"
 #include "TodayPageFixture.h"
 #include "TodayPageOnScreen.h"
 
@@ -19,11 +20,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-
-QDateTime at(int hour, int minute)
-{
-    return DayFixture::localTime(2026, 3, 4, hour, minute);
-}
 
 QStringList rowWidgets(const DayRowsModel &rows)
 {

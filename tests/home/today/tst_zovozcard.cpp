@@ -4,6 +4,7 @@
 #include "../../day/DayFixture.h"
 #include "CardViews.h"
 #include "CheckinAxes.h"
+#include "TodayPageDay.h"
 #include "ViewSetting.h"
 
 #include "Appearance.h"
@@ -19,11 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Checkin = TodayDay::Checkin;
-
-Checkin allAt(int rating)
-{
-    return {{u"stability"_s, rating}, {u"execution"_s, rating}, {u"regulation"_s, rating}, {u"closure"_s, rating}};
-}
 
 QString dayKey(const DayFixture &day, int daysAgo)
 {
