@@ -9,6 +9,22 @@
 #include "WisdomScrollClient.h"
 
 #include <QNetworkAccessManager>
+#include <QStringList>
+
+// Where the clients ask the site.
+inline const QString listPath = QStringLiteral("/api/mirror/oracles");
+inline const QString libraryPath = QStringLiteral("/api/wisdom-network/library");
+inline const QString feedPath = QStringLiteral("/api/wisdom-network/feed");
+inline const QString searchPath = QStringLiteral("/api/wisdom-network/search");
+
+// The ids of the scroll's cards, in order.
+inline QStringList ids(const QList<ScrollCard> &cards)
+{
+    QStringList list;
+    for (const ScrollCard &card : cards)
+        list.append(card.id);
+    return list;
+}
 
 // The library's clients on a fake site on loopback, with English replies and a clock that moves when told.
 struct FakeSite

@@ -27,9 +27,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString listPath = u"/api/mirror/oracles"_s;
-
-FakeHttpServer::Reply voices()
+FakeHttpServer::Reply sheetVoices()
 {
     const QJsonArray list{
         QJsonObject{{u"key"_s, u"seneca"_s},
@@ -43,7 +41,7 @@ FakeHttpServer::Reply voices()
     return FakeHttpServer::Reply::json(200, QJsonObject{{u"oracles"_s, list}});
 }
 
-FakeHttpServer::Reply answer()
+FakeHttpServer::Reply citedAnswer()
 {
     const QJsonArray citations{QJsonObject{{u"excerpt"_s, u"Hold every hour in your grasp."_s},
                                            {u"work"_s, u"Moral Letters to Lucilius, 1"_s},
@@ -60,7 +58,7 @@ FakeHttpServer::Reply answer()
 
 struct OraclesSheetRig : VoicesSite
 {
-    OraclesSheetRig() { server.on("GET", listPath, voices()); }
+    OraclesSheetRig() { server.on("GET", listPath, sheetVoices()); }
     void load()
     {
         QSignalSpy first(&model, &OraclesSheetModel::firstVoiceReady);
@@ -159,7 +157,7 @@ private Q_SLOTS:
         rig.model.seePlans();
         QCOMPARE(rig.plansShown, 1);
 
-        rig.server.enqueue("POST", listPath + u"/seneca"_s, answer());
+        rig.server.enqueue("POST", listPath + u"/seneca"_s, citedAnswer());
         rig.ask(u"seneca"_s, u"What is enough?"_s);
         QVERIFY(rig.model.starters(u"seneca"_s).isEmpty());
         QCOMPARE(rig.model.errorText(), QString());
@@ -309,7 +307,7 @@ private Q_SLOTS:
         if (form == u"plans"_s) {
             rig.server.enqueue("POST", listPath + u"/seneca"_s, FakeHttpServer::Reply::json(402, QJsonObject()));
         } else {
-            rig.server.enqueue("POST", listPath + u"/seneca"_s, answer());
+            rig.server.enqueue("POST", listPath + u"/seneca"_s, citedAnswer());
         }
         rig.ask(u"seneca"_s, u"How do I stop wasting my days?"_s);
 

@@ -18,8 +18,6 @@ Q_DECLARE_METATYPE(FailureKind)
 
 namespace {
 
-const QString listPath = u"/api/mirror/oracles"_s;
-
 QString repeated(const QString &piece, int times)
 {
     QString text;

@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QDateTime local(int hour, int minute = 0, int day = 10)
+QDateTime marchTime(int hour, int minute = 0, int day = 10)
 {
     return QDateTime(QDate(2026, 3, day), QTime(hour, minute), Qt::LocalTime);
 }
@@ -37,7 +37,7 @@ QDateTime local(int hour, int minute = 0, int day = 10)
 // The prayers page over the shipped library, a day store and a ledger in memory.
 struct PrayersPageRig
 {
-    explicit PrayersPageRig(QDateTime start = local(9), Defaults *settings = nullptr)
+    explicit PrayersPageRig(QDateTime start = marchTime(9), Defaults *settings = nullptr)
         : clock(start)
         , defaults(settings ? *settings : own)
     {}
@@ -141,7 +141,7 @@ private Q_SLOTS:
     // The hour's texts change at 17:00 local time while the card stays open, through its minute tick.
     void theHourTurnsWhileShown()
     {
-        PrayersPageRig rig(local(16, 59, 30));
+        PrayersPageRig rig(marchTime(16, 59, 30));
         rig.card.setActive(true);
         QSignalSpy changed(&rig.card, &TodayPrayerCardModel::changed);
         QCOMPARE(rig.card.eyebrow(), u"Today's prayer"_s);
@@ -176,7 +176,7 @@ private Q_SLOTS:
         // A new card that day starts done; the next day not.
         rig.card.reset();
         QVERIFY(rig.card.done());
-        rig.clock.setNow(local(9, 0, 11));
+        rig.clock.setNow(marchTime(9, 0, 11));
         rig.card.reset();
         QVERIFY(!rig.card.done());
     }
@@ -273,7 +273,7 @@ private Q_SLOTS:
     void amenRingTakesTheNewStatesTime()
     {
         ViewSetting setting(u"standard"_s, u"en"_s);
-        FakeClock clock(local(9));
+        FakeClock clock(marchTime(9));
         AmenHold hold(clock);
         QmlHarness harness;
         QObject *button = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/AmenButton.qml"_s),
@@ -399,7 +399,7 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
         ViewSetting setting(textSize, language);
-        PrayersPageRig rig(local(hour), &setting.defaults);
+        PrayersPageRig rig(marchTime(hour), &setting.defaults);
         rig.defaults.setText(TodayPrayerCardModel::faithKey, u"christianity"_s);
         PageViews views;
         views.add(Page::Id::Prayers, LibraryPages::prayers(), rig.page);

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "WisdomReplies.h"
 
+#include "LibrarySites.h"
 #include "WisdomSite.h"
 
 #include <QTest>
@@ -23,14 +24,6 @@ ScrollCard lesson(const QString &id, const QString &text = u"Be kind."_s, const 
                   const QString &topic = QString())
 {
     return ScrollCard::lessonCard(u"post-"_s + id, text, author, topic, QUrl(u"https://wisdom.example/s/"_s + id));
-}
-
-QStringList ids(const Cards &cards)
-{
-    QStringList list;
-    for (const ScrollCard &card : cards)
-        list.append(card.id);
-    return list;
 }
 
 Cards numbered(const QString &prefix, int count, bool lessons)

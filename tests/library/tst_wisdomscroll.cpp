@@ -18,10 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString libraryPath = u"/api/wisdom-network/library"_s;
-const QString feedPath = u"/api/wisdom-network/feed"_s;
-const QString searchPath = u"/api/wisdom-network/search"_s;
-
 QJsonObject quote(const QString &id, const QString &topic = u"time"_s)
 {
     return {{u"id"_s, id}, {u"text"_s, u"Line "_s + id}, {u"author"_s, u"Seneca"_s}, {u"topic"_s, topic}};
@@ -56,14 +52,6 @@ FakeHttpServer::Reply found(const QStringList &lines, const QStringList &lessons
         found.append(
             QJsonObject{{u"id"_s, id}, {u"snippet"_s, u"s"_s}, {u"creatorName"_s, u"c"_s}, {u"topic"_s, u"t"_s}});
     return FakeHttpServer::Reply::json(200, QJsonObject{{u"library"_s, library}, {u"lessons"_s, found}});
-}
-
-QStringList ids(const QList<ScrollCard> &cards)
-{
-    QStringList list;
-    for (const ScrollCard &card : cards)
-        list.append(card.id);
-    return list;
 }
 
 // The scroll on a fake wisdom site, with a signed-in account whose token the site may receive.

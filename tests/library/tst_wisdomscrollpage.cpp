@@ -24,11 +24,7 @@ using Content = WisdomScrollPageModel::Content;
 
 namespace {
 
-const QString libraryPath = u"/api/wisdom-network/library"_s;
-const QString feedPath = u"/api/wisdom-network/feed"_s;
-const QString searchPath = u"/api/wisdom-network/search"_s;
-
-QJsonObject quote(int n)
+QJsonObject numberedQuote(int n)
 {
     static const QStringList texts{
         u"Hold every hour in your grasp. Lay hold of to-day's task, and you will not need to depend so much upon to-morrow's."_s,
@@ -45,11 +41,11 @@ QJsonObject quote(int n)
     return object;
 }
 
-FakeHttpServer::Reply page(int from, int count, std::optional<int> next)
+FakeHttpServer::Reply quotesPage(int from, int count, std::optional<int> next)
 {
     QJsonArray quotes;
     for (int n = from; n < from + count; ++n)
-        quotes.append(quote(n));
+        quotes.append(numberedQuote(n));
     QJsonObject body{{u"quotes"_s, quotes}};
     if (next)
         body.insert(u"nextCursor"_s, *next);
@@ -72,7 +68,7 @@ struct WisdomScrollPageRig : ScrollSite
     WisdomScrollPageRig() { server.on("GET", feedPath, lessons()); }
     void loadFirstPage(int count = 5, std::optional<int> next = std::nullopt)
     {
-        server.enqueue("GET", libraryPath, page(0, count, next));
+        server.enqueue("GET", libraryPath, quotesPage(0, count, next));
         model.shown();
         QTRY_COMPARE(model.content(), Content::Browsing);
     }
@@ -169,7 +165,7 @@ private Q_SLOTS:
         rig.clock.advance(WisdomScroll::searchDelay);
         rig.server.enqueue("GET", searchPath,
                            FakeHttpServer::Reply::json(
-                               200, QJsonObject{{u"library"_s, QJsonArray{quote(9)}}, {u"lessons"_s, QJsonArray()}}));
+                               200, QJsonObject{{u"library"_s, QJsonArray{numberedQuote(9)}}, {u"lessons"_s, QJsonArray()}}));
         QTRY_COMPARE(rig.model.content(), Content::Results);
         QCOMPARE(rig.model.cards()->rowCount(), 1);
         QCOMPARE(rig.model.countLine(), u"1 found for “ab”"_s);
@@ -198,7 +194,7 @@ private Q_SLOTS:
         rig.model.shown();
         QTRY_COMPARE(rig.model.content(), Content::LoadFailed);
         QCOMPARE(rig.model.errorText(), u"Wisdom Scroll didn't load. Check your connection and try again."_s);
-        rig.server.enqueue("GET", libraryPath, page(0, 2, std::nullopt));
+        rig.server.enqueue("GET", libraryPath, quotesPage(0, 2, std::nullopt));
         rig.model.retry();
         QTRY_COMPARE(rig.model.content(), Content::Browsing);
     }
@@ -208,7 +204,7 @@ private Q_SLOTS:
         WisdomScrollPageRig rig;
         rig.server.on("GET", feedPath, FakeHttpServer::Reply::json(200, QJsonObject{{u"items"_s, QJsonArray()}}));
         rig.loadFirstPage(5, 5);
-        rig.server.enqueue("GET", libraryPath, page(5, 5, std::nullopt));
+        rig.server.enqueue("GET", libraryPath, quotesPage(5, 5, std::nullopt));
         const WisdomCardList &list = *rig.model.cards();
         QCOMPARE(rig.model.step(-1), 0); // from no card, both ways lead to the first
         QVERIFY(list.data(list.index(0), WisdomCardList::CurrentRole).toBool());
@@ -222,7 +218,7 @@ private Q_SLOTS:
         QCOMPARE(rig.model.step(1), 9);
 
         // A reload without the current card starts again at the first.
-        rig.server.enqueue("GET", libraryPath, page(20, 3, std::nullopt));
+        rig.server.enqueue("GET", libraryPath, quotesPage(20, 3, std::nullopt));
         rig.model.chooseTopic(u"love"_s);
         QTRY_COMPARE(list.rowCount(), 3);
         QCOMPARE(rig.model.step(1), 0);
@@ -234,7 +230,7 @@ private Q_SLOTS:
         rig.loadFirstPage();
         WisdomCardList &list = *rig.model.cards();
         rig.model.copy(0);
-        QCOMPARE(rig.copied, QStringList{u"“"_s + quote(0)[u"text"_s].toString() + u"” — Seneca"_s});
+        QCOMPARE(rig.copied, QStringList{u"“"_s + numberedQuote(0)[u"text"_s].toString() + u"” — Seneca"_s});
         QVERIFY(list.data(list.index(0), WisdomCardList::CopiedRole).toBool());
         rig.clock.advance(1000ms);
         rig.model.copy(0);
@@ -376,7 +372,7 @@ private Q_SLOTS:
         if (state == u"results"_s) {
             rig.search(u"time"_s,
                        FakeHttpServer::Reply::json(
-                           200, QJsonObject{{u"library"_s, QJsonArray{quote(1), quote(2)}},
+                           200, QJsonObject{{u"library"_s, QJsonArray{numberedQuote(1), numberedQuote(2)}},
                                             {u"lessons"_s, QJsonArray{QJsonObject{
                                                                {u"id"_s, u"7"_s},
                                                                {u"snippet"_s, u"Time is the one thing I can give."_s},
