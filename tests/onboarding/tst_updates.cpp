@@ -28,7 +28,6 @@ Q_DECLARE_METATYPE(Updates::State::Kind)
 
 namespace {
 
-const QString ourId = u"app.torvanel.VellmoraQuibra"_s;
 const QString manifestPath = u"/linux/latest.json"_s;
 const QString archiveName = u"/releases/ostrelle-os-2.0.tar.zst"_s;
 

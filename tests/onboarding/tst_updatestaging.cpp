@@ -17,8 +17,6 @@ Q_DECLARE_METATYPE(std::optional<UpdateStaging::Error>)
 
 namespace {
 
-const QString ourId = u"app.torvanel.VellmoraQuibra"_s;
-
 enum class Tamper { None, DigestOffByOne, OtherKey, NoKey, NoSignature, UpperCaseDigest };
 
 // A staging folder beside a folder the archive must never reach.

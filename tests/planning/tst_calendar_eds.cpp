@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString registryService = u"/usr/share/dbus-1/services/org.gnome.evolution.dataserver.Sources5.service"_s;
-const QDate day(2026, 3, 2);
+const QDate eventDay(2026, 3, 2);
 
 template <typename T> std::optional<T> within(QCoro::Task<T> task, int milliseconds)
 {
@@ -92,17 +92,17 @@ private Q_SLOTS:
         ScriptedAlertPresenter alerts;
         CalendarPermission permission(defaults, alerts, backend);
         CalendarScheduler scheduler(backend, permission, defaults);
-        FakeClock clock(QDateTime(day, QTime(9, 5)));
+        FakeClock clock(QDateTime(eventDay, QTime(9, 5)));
         DayPlanner planner(backend, scheduler, permission, clock);
 
-        const QDateTime start(day, QTime(9, 30));
+        const QDateTime start(eventDay, QTime(9, 30));
         const std::optional<std::optional<QString>> written =
             within(scheduler.schedule(u"Deep work"_s, u"chapter two"_s, start, 30), 20000);
         QVERIFY(written);
         QCOMPARE(*written, std::nullopt);
 
         const std::optional<QList<CalendarEvent>> events =
-            within(backend.events(QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0))), 20000);
+            within(backend.events(QDateTime(eventDay, QTime(0, 0)), QDateTime(eventDay.addDays(1), QTime(0, 0))), 20000);
         QVERIFY(events);
         QCOMPARE(events->size(), 1);
         const CalendarEvent event = events->first();
@@ -117,7 +117,7 @@ private Q_SLOTS:
         const std::optional<QList<DayPlanner::Block>> blocks = within(planner.plan({{u"Read"_s, {}, 45}}, 21), 20000);
         QVERIFY(blocks);
         QCOMPARE(blocks->size(), 1);
-        QCOMPARE(blocks->first().start, QDateTime(day, QTime(10, 10)));
+        QCOMPARE(blocks->first().start, QDateTime(eventDay, QTime(10, 10)));
     }
 };
 

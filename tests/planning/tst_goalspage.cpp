@@ -1,4 +1,5 @@
 #include "GoalsPageModel.h"
+#include "PlanPath.h"
 #include "TestMain.h"
 
 #include "../day/DayFixture.h"
@@ -33,8 +34,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString path = u"/api/vellmora/plan"_s;
 
 // The goals page's model on a fake server, over a day store in memory; Friday 14 March 2025 at noon.
 struct GoalsPageRig : SignedInServer
@@ -291,13 +290,13 @@ private Q_SLOTS:
         QFETCH(std::optional<QStringList>, after);
         QFETCH(bool, failed);
         GoalsPageRig rig;
-        rig.server.on("POST", path, reply);
+        rig.server.on("POST", planPath, reply);
         const QString id = rig.goal(u"Run"_s, 0.5, before, u"Health"_s);
         rig.page.breakDown(id);
         QVERIFY(rig.card(0).value(u"busy"_s).toBool());
         QTRY_VERIFY(!rig.card(0).value(u"busy"_s).toBool());
         QCOMPARE(
-            rig.server.requestsTo(path).last().json().toObject(),
+            rig.server.requestsTo(planPath).last().json().toObject(),
             (QJsonObject{
                 {u"mode"_s, u"steps"_s}, {u"goal"_s, u"Run"_s}, {u"why"_s, u"Health"_s}, {u"today"_s, QString()}}));
         const std::optional<QList<TodayStore::Step>> &steps = rig.today.goals().first().steps;
@@ -318,14 +317,14 @@ private Q_SLOTS:
     void replyOutlivesTheCard()
     {
         GoalsPageRig rig;
-        rig.server.on("POST", path,
+        rig.server.on("POST", planPath,
                       FakeHttpServer::Reply::json(200, QJsonObject{{u"steps"_s, QJsonArray{u"a"_s}}}).delayed(200));
         const QString gone = rig.goal(u"Gone"_s);
         const QString kept = rig.goal(u"Kept"_s);
         rig.page.breakDown(gone);
         rig.page.breakDown(kept);
         rig.page.remove(gone);
-        QTRY_COMPARE(rig.server.count(path), 2);
+        QTRY_COMPARE(rig.server.count(planPath), 2);
         QTRY_VERIFY(rig.today.goals().first().steps.has_value());
         QCOMPARE(rig.today.goals().size(), 1);
         QCOMPARE(rig.stepTitles(0), QStringList{u"a"_s});

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "EssenceLedger.h"
+#include "HabitIds.h"
 #include "HabitStore.h"
 #include "PageViews.h"
 #include "PlanningPages.h"
@@ -28,11 +29,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QList<int> everyDay{1, 2, 3, 4, 5, 6, 7};
-
-QString idOf(int n)
-{
-    return u"00000000-0000-4000-8000-0000000000%1"_s.arg(n, 2, 10, QLatin1Char('0'));
-}
 
 // The habits page's model over a habit store in memory; Friday 14 March 2025 (weekday 6), 09:00, unless told.
 struct HabitsPageRig

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "EssenceLedger.h"
+#include "HabitIds.h"
 #include "TodayStore.h"
 
 #include "FakeClock.h"
@@ -41,12 +42,7 @@ QJsonObject named(int n, const QString &name, qint64 target, const QJsonArray &d
     return json;
 }
 
-QString idOf(int n)
-{
-    return QStringLiteral("00000000-0000-4000-8000-0000000000%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-const QJsonArray everyDay{1, 2, 3, 4, 5, 6, 7};
+const QJsonArray everyDayJson{1, 2, 3, 4, 5, 6, 7};
 
 // The habit store over settings in memory, with the day store and ledger its taps reward.
 struct HabitStoreRig
@@ -121,7 +117,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
 
         QTest::newRow("one met with a streak, one not yet")
-            << QJsonArray{named(1, u"Journal"_s, 1, everyDay), named(2, u"Train"_s, 1, everyDay)}
+            << QJsonArray{named(1, u"Journal"_s, 1, everyDayJson), named(2, u"Train"_s, 1, everyDayJson)}
             << QJsonObject{{u"2025-03-14"_s, QJsonObject{{idOf(1), 1}}},
                            {u"2025-03-13"_s, QJsonObject{{idOf(1), 1}}},
                            {u"2025-03-12"_s, QJsonObject{{idOf(1), 1}, {idOf(2), 0}}}}
@@ -130,7 +126,7 @@ private Q_SLOTS:
         QTest::newRow("nothing due today: no line")
             << QJsonArray{named(1, u"Swim"_s, 1, {2})} << QJsonObject{} << QStringList{};
         QTest::newRow("not yet done today keeps the run")
-            << QJsonArray{named(1, u"Read"_s, 2, everyDay)}
+            << QJsonArray{named(1, u"Read"_s, 2, everyDayJson)}
             << QJsonObject{{u"2025-03-14"_s, QJsonObject{{idOf(1), 1}}},
                            {u"2025-03-13"_s, QJsonObject{{idOf(1), 2}}},
                            {u"2025-03-12"_s, QJsonObject{{idOf(1), 3}}},
@@ -146,7 +142,7 @@ private Q_SLOTS:
         QJsonArray thirteen;
         QStringList listed;
         for (int n = 1; n <= 13; ++n) {
-            thirteen.append(named(n, u"H"_s + QString::number(n), 1, everyDay));
+            thirteen.append(named(n, u"H"_s + QString::number(n), 1, everyDayJson));
             if (n <= 12)
                 listed.append(u"H"_s + QString::number(n) + u": 0/1 today"_s);
         }
@@ -179,7 +175,7 @@ private Q_SLOTS:
         for (int day = 27; day <= 31; ++day)
             log[u"2025-03-"_s + QString::number(day)] = QJsonObject{{idOf(1), 1}};
         defaults.setData(QStringLiteral("habitsV1"),
-                         QJsonDocument(QJsonArray{named(1, u"Walk"_s, 1, everyDay)}).toJson());
+                         QJsonDocument(QJsonArray{named(1, u"Walk"_s, 1, everyDayJson)}).toJson());
         defaults.setData(QStringLiteral("habitLogV1"), QJsonDocument(log).toJson());
         HabitStore store(defaults, clock, rig.today, rig.essence);
         QCOMPARE(store.streak(store.habits().first(), QDateTime(QDate(2025, 3, 31), QTime(0, 30), Qt::LocalTime)), 5);
@@ -213,7 +209,7 @@ private Q_SLOTS:
         QTest::addColumn<QJsonArray>("days");
         QTest::addColumn<QList<qint64>>("counts");
         QTest::addColumn<QList<int>>("practices");
-        QTest::newRow("target 3, due") << qint64(3) << everyDay << QList<qint64>{1, 2, 3, 0, 1, 2, 3}
+        QTest::newRow("target 3, due") << qint64(3) << everyDayJson << QList<qint64>{1, 2, 3, 0, 1, 2, 3}
                                        << QList<int>{0, 0, 1, 1, 1, 1, 2};
         QTest::newRow("target 1, not due today")
             << qint64(1) << QJsonArray{2} << QList<qint64>{1, 0, 1} << QList<int>{1, 1, 2};
@@ -262,21 +258,21 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("target");
         const QJsonArray monday{2};
         QTest::newRow("three days before, today open")
-            << everyDay << metDaysBack(idOf(1), {1, 2, 3}) << 3LL << 3LL << 1LL;
-        QTest::newRow("and today met") << everyDay << metDaysBack(idOf(1), {0, 1, 2, 3}) << 4LL << 4LL << 1LL;
+            << everyDayJson << metDaysBack(idOf(1), {1, 2, 3}) << 3LL << 3LL << 1LL;
+        QTest::newRow("and today met") << everyDayJson << metDaysBack(idOf(1), {0, 1, 2, 3}) << 4LL << 4LL << 1LL;
         QTest::newRow("five last month, two up to today")
-            << everyDay << metDaysBack(idOf(1), {0, 1, 30, 31, 32, 33, 34}) << 2LL << 5LL << 1LL;
+            << everyDayJson << metDaysBack(idOf(1), {0, 1, 30, 31, 32, 33, 34}) << 2LL << 5LL << 1LL;
         QTest::newRow("Mondays only: the last three met, the one before not")
             << monday << metDaysBack(idOf(1), {4, 11, 18}) << 3LL << 3LL << 1LL;
         QTest::newRow("met only on days that are not due")
             << monday << metDaysBack(idOf(1), {1, 2, 3}) << 0LL << 0LL << 1LL;
-        QTest::newRow("nothing met in the year") << everyDay << QJsonObject{} << 0LL << 0LL << 1LL;
+        QTest::newRow("nothing met in the year") << everyDayJson << QJsonObject{} << 0LL << 0LL << 1LL;
         QJsonObject unmetToday = metDaysBack(idOf(1), {1, 2}, 2);
         unmetToday[u"2025-03-14"_s] = QJsonObject{{idOf(1), 1}};
-        QTest::newRow("unmet today keeps both") << everyDay << unmetToday << 2LL << 2LL << 2LL;
+        QTest::newRow("unmet today keeps both") << everyDayJson << unmetToday << 2LL << 2LL << 2LL;
         QTest::newRow("the first day of the year counts")
-            << everyDay << metDaysBack(idOf(1), {365}) << 0LL << 1LL << 1LL;
-        QTest::newRow("the day before it does not") << everyDay << metDaysBack(idOf(1), {366}) << 0LL << 0LL << 1LL;
+            << everyDayJson << metDaysBack(idOf(1), {365}) << 0LL << 1LL << 1LL;
+        QTest::newRow("the day before it does not") << everyDayJson << metDaysBack(idOf(1), {366}) << 0LL << 0LL << 1LL;
     }
     void streakAndBest()
     {
@@ -297,7 +293,7 @@ private Q_SLOTS:
     void writingPrunesTheLog()
     {
         HabitStoreRig rig;
-        rig.store({named(1, u"Walk"_s, 1, everyDay)}, metDaysBack(idOf(1), {366, 367, 3}));
+        rig.store({named(1, u"Walk"_s, 1, everyDayJson)}, metDaysBack(idOf(1), {366, 367, 3}));
         auto store = rig.open();
         QCOMPARE(store->log().size(), 3);
         store->tap(store->habits().first());
@@ -309,7 +305,7 @@ private Q_SLOTS:
     void addingEditingAndRemoving()
     {
         HabitStoreRig rig;
-        rig.store({named(1, u"Walk"_s, 1, everyDay)}, metDaysBack(idOf(1), {0}));
+        rig.store({named(1, u"Walk"_s, 1, everyDayJson)}, metDaysBack(idOf(1), {0}));
         auto store = rig.open();
         Habit walk = store->habits().first();
 

@@ -1,4 +1,5 @@
 #include "PlanBarModel.h"
+#include "PlanPath.h"
 #include "TestMain.h"
 
 #include "Appearance.h"
@@ -15,8 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString path = u"/api/vellmora/plan"_s;
 
 FakeHttpServer::Reply move(const QString &action, const QString &why)
 {
@@ -72,7 +71,7 @@ private Q_SLOTS:
         PlanningRig rig;
         rig.model.setVoiceOn(voice);
         rig.setTasks({u"Write the intro"_s, QString(), QString()});
-        rig.server.on("POST", path, move(u"Write the intro"_s, u"It is the one you keep moving."_s));
+        rig.server.on("POST", planPath, move(u"Write the intro"_s, u"It is the one you keep moving."_s));
         QSignalSpy moved(&rig.bar, &PlanBarModel::moveChanged);
         rig.bar.whatNow();
         QVERIFY(rig.bar.busy());
@@ -83,19 +82,19 @@ private Q_SLOTS:
         QCOMPARE(rig.bar.why(), u"It is the one you keep moving."_s);
         QCOMPARE(rig.bar.error(), QString());
         QCOMPARE(
-            rig.server.requestsTo(path).first().body,
+            rig.server.requestsTo(planPath).first().body,
             PlanMessages::encode(PlanMessages::nowBody(PlanMessages::DayContext::of(rig.today, rig.day.clock.now()))));
         QCOMPARE(rig.speech.said,
                  voice ? QStringList{u"Write the intro. It is the one you keep moving."_s} : QStringList());
 
-        rig.server.on("POST", path, move(u"Stretch"_s, u"You sat all morning."_s));
+        rig.server.on("POST", planPath, move(u"Stretch"_s, u"You sat all morning."_s));
         rig.bar.whatNow();
         QVERIFY(rig.bar.busy());
         rig.bar.whatNow(); // one request at a time
         QCOMPARE(rig.bar.action(), u"Write the intro"_s);
         QVERIFY(rig.bar.showing());
         QTRY_COMPARE(rig.bar.action(), u"Stretch"_s);
-        QCOMPARE(rig.server.count(path), 2);
+        QCOMPARE(rig.server.count(planPath), 2);
         QCOMPARE(rig.speech.said.size(), voice ? 2 : 0);
     }
 
@@ -103,7 +102,7 @@ private Q_SLOTS:
     void showsAnEmptyMove()
     {
         PlanningRig rig;
-        rig.server.on("POST", path, FakeHttpServer::Reply::json(200, QJsonObject{}));
+        rig.server.on("POST", planPath, FakeHttpServer::Reply::json(200, QJsonObject{}));
         rig.bar.whatNow();
         QTRY_VERIFY(rig.bar.showing());
         QCOMPARE(rig.bar.action(), QString());
@@ -114,10 +113,10 @@ private Q_SLOTS:
     void showsAFailureAlone()
     {
         PlanningRig rig;
-        rig.server.on("POST", path, move(u"Walk"_s, u"Air"_s));
+        rig.server.on("POST", planPath, move(u"Walk"_s, u"Air"_s));
         rig.bar.whatNow();
         QTRY_COMPARE(rig.bar.action(), u"Walk"_s);
-        rig.server.on("POST", path, FakeHttpServer::Reply::json(500, QJsonObject{}));
+        rig.server.on("POST", planPath, FakeHttpServer::Reply::json(500, QJsonObject{}));
         rig.bar.whatNow();
         QTRY_VERIFY(!rig.bar.busy());
         QVERIFY(rig.bar.showing());
@@ -125,7 +124,7 @@ private Q_SLOTS:
         rig.bar.dismiss();
         QVERIFY(!rig.bar.showing());
         QCOMPARE(rig.bar.action(), QString());
-        rig.server.on("POST", path, move(u"Read"_s, u"Calm"_s));
+        rig.server.on("POST", planPath, move(u"Read"_s, u"Calm"_s));
         rig.bar.whatNow();
         QCOMPARE(rig.bar.error(), QString());
         QTRY_COMPARE(rig.bar.action(), u"Read"_s);
@@ -153,7 +152,7 @@ private Q_SLOTS:
             // A slot ticked before it was emptied.
             rig.today.toggleTask(1);
         }
-        rig.server.on("POST", path, move(u"Stretch"_s, u"You sat all morning."_s));
+        rig.server.on("POST", planPath, move(u"Stretch"_s, u"You sat all morning."_s));
         rig.bar.whatNow();
         QTRY_VERIFY(rig.bar.showing());
         QCOMPARE(rig.bar.canAddToTasks(), offered);
@@ -171,7 +170,7 @@ private Q_SLOTS:
     void handsTheMoveOn()
     {
         PlanningRig rig;
-        rig.server.on("POST", path, move(u"Stretch"_s, u"You sat all morning."_s));
+        rig.server.on("POST", planPath, move(u"Stretch"_s, u"You sat all morning."_s));
         rig.bar.whatNow();
         QTRY_VERIFY(rig.bar.showing());
         rig.bar.talkItThrough();
@@ -209,7 +208,7 @@ private Q_SLOTS:
         const ViewSetting setting(textSize, language);
         PlanningRig rig;
         rig.setTasks({u"Write the intro"_s, QString(), QString()});
-        rig.server.on("POST", path,
+        rig.server.on("POST", planPath,
                       shown == u"failure"_s
                           ? FakeHttpServer::Reply::json(402, QJsonObject{{u"error"_s, u"Out of gems for today."_s}})
                           : move(u"Write the first paragraph of the intro"_s,

@@ -1,4 +1,5 @@
 #include "PlanClient.h"
+#include "PlanPath.h"
 #include "TestMain.h"
 
 #include "PlanMessages.h"
@@ -13,8 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString path = u"/api/vellmora/plan"_s;
-
 // A plan client on a fake server, with consent given and a signed-in account.
 struct PlanClientRig : SignedInServer
 {
@@ -27,7 +26,7 @@ struct PlanClientRig : SignedInServer
     PlanClient client{network, clock, consent, authoriser};
 };
 
-PlanMessages::DayContext day()
+PlanMessages::DayContext dayContext()
 {
     PlanMessages::DayContext day;
     day.tasks = {u"Write \"intro\""_s, u"Call Ana"_s};
@@ -50,18 +49,18 @@ private Q_SLOTS:
     void sendsTheBodyToTheEndpoint()
     {
         PlanClientRig rig;
-        rig.server.on("POST", path, FakeHttpServer::Reply::json(200, QJsonObject{{u"action"_s, u"Walk"_s}}));
-        const PlanResult result = rig.post(PlanMessages::nowBody(day()));
+        rig.server.on("POST", planPath, FakeHttpServer::Reply::json(200, QJsonObject{{u"action"_s, u"Walk"_s}}));
+        const PlanResult result = rig.post(PlanMessages::nowBody(dayContext()));
         QVERIFY(!result.failure);
         QCOMPARE(PlanMessages::NextMove::read(*result.reply), (PlanMessages::NextMove{u"Walk"_s, QString()}));
 
-        QCOMPARE(rig.server.count(path), 1);
-        const FakeHttpServer::Request request = rig.server.requestsTo(path).first();
+        QCOMPARE(rig.server.count(planPath), 1);
+        const FakeHttpServer::Request request = rig.server.requestsTo(planPath).first();
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.header("content-type"), QByteArray("application/json"));
         QCOMPARE(request.header("authorization"), QByteArray("Bearer tok-123"));
         QCOMPARE(request.header("x-reply-language"), QByteArray("en"));
-        QCOMPARE(request.body, PlanMessages::encode(PlanMessages::nowBody(day())));
+        QCOMPARE(request.body, PlanMessages::encode(PlanMessages::nowBody(dayContext())));
     }
 
     // The path is appended to the base's own path, never resolved against it.
@@ -110,7 +109,7 @@ private Q_SLOTS:
         QFETCH(bool, succeeds);
         QFETCH(QString, text);
         PlanClientRig rig;
-        rig.server.on("POST", path, reply);
+        rig.server.on("POST", planPath, reply);
         const PlanResult result = rig.post();
         QCOMPARE(result.reply.has_value(), succeeds);
         QCOMPARE(result.failure.has_value(), !succeeds);
@@ -139,13 +138,13 @@ private Q_SLOTS:
         PlanClientRig rig;
         rig.defaults.setBoolean(AIConsent::consentKey, false);
         rig.defaults.setBoolean(AIConsent::askedKey, true);
-        rig.server.on("POST", path, FakeHttpServer::Reply::json(200, QJsonObject()));
-        const PlanResult result = rig.post(PlanMessages::rudizOvBody(day(), std::nullopt));
+        rig.server.on("POST", planPath, FakeHttpServer::Reply::json(200, QJsonObject()));
+        const PlanResult result = rig.post(PlanMessages::rudizOvBody(dayContext(), std::nullopt));
         QCOMPARE(result.failure->kind, PlanFailure::Kind::SharingOff);
         QCOMPARE(result.failure->description(),
                  u"SI sharing is off. Turn it on in Ostrelle OS → Settings → Privacy."_s);
         QVERIFY(rig.server.roundTrip(rig.network));
-        QCOMPARE(rig.server.count(path), 0);
+        QCOMPARE(rig.server.count(planPath), 0);
     }
 
     void writesEachModesBody_data()
@@ -154,7 +153,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("wire");
         PlanMessages::DayContext empty;
         empty.hour = 23;
-        QTest::newRow("rudizov") << PlanMessages::rudizOvBody(day(), std::nullopt)
+        QTest::newRow("rudizov") << PlanMessages::rudizOvBody(dayContext(), std::nullopt)
                                  << QByteArray("{\"alive\":\"the sea\",\"authenticity\":null,\"goalSteps\":[\"Draft\"],"
                                                "\"goals\":[\"Book\",\"Run\"],\"hour\":9,\"innerBalance\":-3,"
                                                "\"mode\":\"rudizov\",\"tasks\":[\"Write \\\"intro\\\"\",\"Call Ana\"],"
@@ -195,9 +194,9 @@ private Q_SLOTS:
         QFETCH(QJsonObject, body);
         QFETCH(QByteArray, wire);
         PlanClientRig rig;
-        rig.server.on("POST", path, FakeHttpServer::Reply::json(200, QJsonObject()));
+        rig.server.on("POST", planPath, FakeHttpServer::Reply::json(200, QJsonObject()));
         QVERIFY(rig.post(body).reply);
-        QCOMPARE(rig.server.requestsTo(path).first().body, wire);
+        QCOMPARE(rig.server.requestsTo(planPath).first().body, wire);
     }
 };
 

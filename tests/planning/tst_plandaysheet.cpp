@@ -23,7 +23,7 @@ QStringList times(const QList<DayPlanner::Block> &blocks)
 }
 
 // A busy hour from 11:30 on the rig's day.
-CalendarEvent meeting()
+CalendarEvent teamMeeting()
 {
     CalendarEvent event;
     event.title = u"Team"_s;
@@ -68,7 +68,7 @@ private Q_SLOTS:
         PlanningRig rig;
         rig.setTasks({u"Write"_s, u"Read"_s, u"Call Ana"_s});
         rig.addGoal(u"Book"_s, {u"Outline"_s});
-        rig.backend.existing = {meeting()};
+        rig.backend.existing = {teamMeeting()};
         open(rig);
         QCOMPARE(times(rig.sheet.blocks()),
                  (QStringList{u"10:15 Write"_s, u"12:40 Read"_s, u"13:35 Call Ana"_s, u"14:30 Outline"_s}));
@@ -208,7 +208,7 @@ private Q_SLOTS:
         rig.day.clock.setNow(DayFixture::localTime(2026, 3, 2, hour, hour == 19 ? 20 : hour == 20 ? 30 : 5));
         rig.setTasks({u"Write the opening of chapter two"_s, u"Read"_s, u"Call Ana about the weekend"_s});
         rig.addGoal(u"Finish the book"_s, {u"Outline part three"_s});
-        rig.backend.existing = {meeting()};
+        rig.backend.existing = {teamMeeting()};
 
         QmlHarness harness;
         QObject *root =

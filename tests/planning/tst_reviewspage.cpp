@@ -4,6 +4,7 @@
 #include "../day/DayFixture.h"
 #include "PageViews.h"
 #include "PlanClient.h"
+#include "PlanPath.h"
 #include "PlanningPages.h"
 #include "SignedInServer.h"
 #include "ViewSetting.h"
@@ -22,8 +23,6 @@ using namespace Qt::StringLiterals;
 using Period = TodayPeriod;
 
 namespace {
-
-const QString path = u"/api/vellmora/plan"_s;
 
 const QJsonObject answer{
     {u"wins"_s, u"You showed up."_s}, {u"adjust"_s, u"Sleep earlier."_s}, {u"focus"_s, u"Ship it."_s}};
@@ -48,7 +47,7 @@ struct ReviewsPageRig : SignedInServer
         QVERIFY(page->busy());
         QTRY_VERIFY(!page->busy());
     }
-    QJsonObject sent() const { return server.requestsTo(path).last().json().toObject(); }
+    QJsonObject sent() const { return server.requestsTo(planPath).last().json().toObject(); }
 
     TempHome home;
     PlanClient client{network, clock, consent, authoriser};
@@ -82,7 +81,7 @@ private Q_SLOTS:
     void reviewIsStoredAndCreditedOnce()
     {
         ReviewsPageRig rig;
-        rig.server.on("POST", path, FakeHttpServer::Reply::json(200, answer));
+        rig.server.on("POST", planPath, FakeHttpServer::Reply::json(200, answer));
         ReviewsPageModel &page = rig.open();
         rig.run();
         QVERIFY(page.error().isEmpty());
@@ -101,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(sent[u"period"_s].toString(), u"week"_s);
         QCOMPARE(sent[u"zovozWeek"_s].toArray().size(), 7);
 
-        rig.server.on("POST", path, FakeHttpServer::Reply::json(200, QJsonObject{{u"wins"_s, 3}}));
+        rig.server.on("POST", planPath, FakeHttpServer::Reply::json(200, QJsonObject{{u"wins"_s, 3}}));
         rig.run();
         QCOMPARE(rig.today->reviews().value(u"2025-W11"_s).wins, QString());
         QCOMPARE(rig.today->reviews().value(u"2025-W11"_s).focus, QString());
@@ -124,7 +123,7 @@ private Q_SLOTS:
         ReviewsPageModel &page = rig.open();
         const TodayStore::WeekReview kept{u"Earlier"_s, u"a"_s, u"f"_s, rig.clock.now()};
         rig.today->setReview(u"2025-W11"_s, kept);
-        rig.server.on("POST", path, reply);
+        rig.server.on("POST", planPath, reply);
         rig.run();
         QVERIFY(!page.error().isEmpty());
         QCOMPARE(rig.today->reviews().value(u"2025-W11"_s), kept);
@@ -147,7 +146,7 @@ private Q_SLOTS:
         QFETCH(QDate, day);
         QFETCH(QString, key);
         ReviewsPageRig rig(QDateTime(day, QTime(8, 0), Qt::LocalTime));
-        rig.server.on("POST", path, FakeHttpServer::Reply::json(200, answer));
+        rig.server.on("POST", planPath, FakeHttpServer::Reply::json(200, answer));
         rig.open();
         rig.run();
         QCOMPARE(rig.today->reviews().keys(), QStringList{key});
@@ -170,7 +169,7 @@ private Q_SLOTS:
             days.insert(TodayStore::dayKey(rig.clock.now().addDays(-back)), day.toJson());
         }
         rig.defaults.setData(u"todayDays"_s, QJsonDocument(days).toJson());
-        rig.server.on("POST", path, FakeHttpServer::Reply::json(200, answer));
+        rig.server.on("POST", planPath, FakeHttpServer::Reply::json(200, answer));
         ReviewsPageModel &page = rig.open();
         QCOMPARE(page.doneText(), u"40 done"_s);
         QCOMPARE(page.appreciatedText(), u"14 appreciated"_s);
@@ -187,7 +186,7 @@ private Q_SLOTS:
     void replyOutlivesTheCard()
     {
         ReviewsPageRig rig;
-        rig.server.on("POST", path, FakeHttpServer::Reply::json(200, answer).delayed(300));
+        rig.server.on("POST", planPath, FakeHttpServer::Reply::json(200, answer).delayed(300));
         ReviewsPageModel &page = rig.open();
         page.run();
         QVERIFY(page.busy());
@@ -219,7 +218,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         ViewSetting setting(textSize, language);
         ReviewsPageRig rig;
-        rig.server.on("POST", path, FakeHttpServer::Reply::json(200, answer));
+        rig.server.on("POST", planPath, FakeHttpServer::Reply::json(200, answer));
         ReviewsPageModel &page = rig.open();
         PageViews views;
         views.add(Page::Id::Reviews, PlanningPages::reviews(), page);

@@ -48,3 +48,15 @@ struct SocialRig
     std::unique_ptr<PartnerClient> partner;
     std::unique_ptr<TeamClient> team;
 };
+
+// Where the partner client asks the maker's server.
+inline const QString partnerPath = QStringLiteral("/api/partner");
+
+// Checks in today with every area rated alike.
+inline void checkIn(TodayStore &store, int axis)
+{
+    store.checkIn(TodayDay::Checkin{{QStringLiteral("stability"), axis},
+                                    {QStringLiteral("execution"), axis},
+                                    {QStringLiteral("regulation"), axis},
+                                    {QStringLiteral("closure"), axis}});
+}

@@ -20,16 +20,6 @@ Q_DECLARE_METATYPE(Partner)
 Q_DECLARE_METATYPE(Team)
 Q_DECLARE_METATYPE(Place)
 
-namespace {
-
-void checkIn(TodayStore &store, int axis)
-{
-    store.checkIn(TodayDay::Checkin{
-        {u"stability"_s, axis}, {u"execution"_s, axis}, {u"regulation"_s, axis}, {u"closure"_s, axis}});
-}
-
-} // namespace
-
 class TestAccountabilityPage : public QObject
 {
     Q_OBJECT

@@ -10,11 +10,9 @@
 
 using namespace Qt::StringLiterals;
 using Reply = FakeHttpServer::Reply;
-using State = PartnerCardModel::State;
+using PartnerState = PartnerCardModel::State;
 
 namespace {
-
-const QString partnerPath = u"/api/partner"_s;
 
 // Sam, sharing a week that ends today, accepting cheers, with one cheer waiting.
 QJsonObject linkedReply(const QString &today, bool cheeredToday = false, bool cheersOn = true)
@@ -34,7 +32,7 @@ QJsonObject linkedReply(const QString &today, bool cheeredToday = false, bool ch
                        {u"cheeredOn"_s, cheeredToday ? QJsonArray{today} : QJsonArray{}}};
 }
 
-PartnerCardModel &openWith(PageRig &rig, const QJsonObject &reply)
+PartnerCardModel &openPartnerWith(PageRig &rig, const QJsonObject &reply)
 {
     rig.server.enqueue("PUT", partnerPath, Reply::json(200, reply));
     rig.wait(rig.partner->setCheers(true));
@@ -56,19 +54,19 @@ private Q_SLOTS:
         QTest::addColumn<bool>("signedOut");
         QTest::addColumn<bool>("partner");
         QTest::addColumn<bool>("linked");
-        QTest::addColumn<State>("state");
-        QTest::newRow("signed out with a partner held") << true << true << true << State::SignedOut;
-        QTest::newRow("partner data") << false << true << true << State::Linked;
-        QTest::newRow("partner data without me") << false << true << false << State::Linked;
-        QTest::newRow("linked, nothing shared") << false << false << true << State::Waiting;
-        QTest::newRow("not linked") << false << false << false << State::NotLinked;
+        QTest::addColumn<PartnerState>("state");
+        QTest::newRow("signed out with a partner held") << true << true << true << PartnerState::SignedOut;
+        QTest::newRow("partner data") << false << true << true << PartnerState::Linked;
+        QTest::newRow("partner data without me") << false << true << false << PartnerState::Linked;
+        QTest::newRow("linked, nothing shared") << false << false << true << PartnerState::Waiting;
+        QTest::newRow("not linked") << false << false << false << PartnerState::NotLinked;
     }
     void statePrecedence()
     {
         QFETCH(bool, signedOut);
         QFETCH(bool, partner);
         QFETCH(bool, linked);
-        QFETCH(State, state);
+        QFETCH(PartnerState, state);
         QCOMPARE(PartnerCardModel::stateOf(signedOut, partner, linked), state);
     }
 
@@ -76,8 +74,8 @@ private Q_SLOTS:
     {
         PageRig rig;
         rig.server.on("PATCH", u"/api/partner/cheer"_s, Reply::json(200, QJsonObject{}));
-        PartnerCardModel &card = openWith(rig, linkedReply(rig.todayKey()));
-        QCOMPARE(card.state(), State::Linked);
+        PartnerCardModel &card = openPartnerWith(rig, linkedReply(rig.todayKey()));
+        QCOMPARE(card.state(), PartnerState::Linked);
         QCOMPARE(card.name(), u"sam <b>%2</b>"_s);
         QCOMPARE(card.initial(), u"S"_s);
         QCOMPARE(card.sharedLine(), u"Shared yesterday"_s);
@@ -97,7 +95,7 @@ private Q_SLOTS:
     void cheersRules()
     {
         PageRig rig;
-        PartnerCardModel &off = openWith(rig, linkedReply(rig.todayKey(), false, false));
+        PartnerCardModel &off = openPartnerWith(rig, linkedReply(rig.todayKey(), false, false));
         QVERIFY(!off.canCheer());
         QCOMPARE(off.cheerHelp(), u"sam <b>%2</b> hasn't turned cheers on"_s);
         rig.server.enqueue("PUT", partnerPath, Reply::json(200, linkedReply(rig.todayKey(), true, true)));
@@ -110,8 +108,8 @@ private Q_SLOTS:
     void inviteAndJoinHandOverWhatWasTyped()
     {
         PageRig rig;
-        PartnerCardModel &card = openWith(rig, QJsonObject{});
-        QCOMPARE(card.state(), State::NotLinked);
+        PartnerCardModel &card = openPartnerWith(rig, QJsonObject{});
+        QCOMPARE(card.state(), PartnerState::NotLinked);
         QVERIFY(!card.canInvite());
         card.setMyName(u" \t "_s);
         QVERIFY(!card.canInvite());
@@ -155,7 +153,7 @@ private Q_SLOTS:
     {
         PageRig rig;
         PartnerCardModel &card =
-            openWith(rig, QJsonObject{{u"invite"_s, QJsonObject{{u"expiresAt"_s, u"2025-07-07T12:00:00Z"_s}}}});
+            openPartnerWith(rig, QJsonObject{{u"invite"_s, QJsonObject{{u"expiresAt"_s, u"2025-07-07T12:00:00Z"_s}}}});
         QVERIFY(card.openCodeNote());
         QVERIFY(!card.hasLink());
     }
@@ -163,7 +161,7 @@ private Q_SLOTS:
     void leavingAsksFirst()
     {
         PageRig rig;
-        PartnerCardModel &card = openWith(rig, linkedReply(rig.todayKey()));
+        PartnerCardModel &card = openPartnerWith(rig, linkedReply(rig.todayKey()));
         rig.alerts.answers = {1};
         card.leave();
         QCOMPARE(rig.alerts.shown.first().title, u"Leave this partnership?"_s);
@@ -172,7 +170,7 @@ private Q_SLOTS:
         rig.server.on("GET", partnerPath, Reply::json(200, QJsonObject{}));
         rig.alerts.answers = {0};
         card.leave();
-        QTRY_COMPARE(card.state(), State::NotLinked);
+        QTRY_COMPARE(card.state(), PartnerState::NotLinked);
     }
 
     void renders_data()

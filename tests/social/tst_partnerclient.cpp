@@ -11,8 +11,6 @@ Q_DECLARE_METATYPE(PartnerClient::Partnership)
 
 namespace {
 
-const QString partnerPath = u"/api/partner"_s;
-
 QJsonObject linkedTo(const QString &name)
 {
     return QJsonObject{{u"me"_s, QJsonObject{{u"cheers"_s, true}}},

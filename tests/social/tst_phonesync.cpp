@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 using Row = PhoneSync::Row;
-using Rows = std::optional<QList<PhoneSync::Row>>;
+using PhoneRows = std::optional<QList<PhoneSync::Row>>;
 
 Q_DECLARE_METATYPE(PhoneRows)
 
@@ -64,7 +64,7 @@ private Q_SLOTS:
     void readRows_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<PhoneRows>("rows");
 
         QTest::newRow("rows") << QByteArray(
                                      "[{\"day\":\"2024-5-3\",\"stability\":7,\"execution\":1,\"regulation\":2,"
@@ -75,27 +75,27 @@ private Q_SLOTS:
                                      QList<Row>{{u"2024-5-3"_s, 7, 1, 2, 3, std::nullopt}, {u"x"_s, 1, 1, 1, 1, 4}});
         QTest::newRow("empty") << QByteArray("[]") << std::optional(QList<Row>{});
         QTest::newRow("a row without an axis")
-            << QByteArray("[{\"day\":\"2024-5-3\",\"stability\":1,\"execution\":1,\"regulation\":1}]") << Rows();
+            << QByteArray("[{\"day\":\"2024-5-3\",\"stability\":1,\"execution\":1,\"regulation\":1}]") << PhoneRows();
         QTest::newRow("a null axis")
             << QByteArray("[{\"day\":\"2024-5-3\",\"stability\":1,\"execution\":1,\"regulation\":1,\"closure\":null}]")
-            << Rows();
+            << PhoneRows();
         QTest::newRow("a fractional axis")
             << QByteArray("[{\"day\":\"2024-5-3\",\"stability\":1.5,\"execution\":1,\"regulation\":1,\"closure\":1}]")
-            << Rows();
+            << PhoneRows();
         QTest::newRow("authenticity as text")
             << QByteArray("[{\"day\":\"2024-5-3\",\"stability\":1,\"execution\":1,\"regulation\":1,\"closure\":1,"
                           "\"authenticity\":\"4\"}]")
-            << Rows();
+            << PhoneRows();
         QTest::newRow("a day that is a number")
             << QByteArray("[{\"day\":20240503,\"stability\":1,\"execution\":1,\"regulation\":1,\"closure\":1}]")
-            << Rows();
-        QTest::newRow("an object") << QByteArray("{\"day\":\"2024-5-3\"}") << Rows();
-        QTest::newRow("not JSON") << QByteArray("<html>") << Rows();
+            << PhoneRows();
+        QTest::newRow("an object") << QByteArray("{\"day\":\"2024-5-3\"}") << PhoneRows();
+        QTest::newRow("not JSON") << QByteArray("<html>") << PhoneRows();
     }
     void readRows()
     {
         QFETCH(QByteArray, reply);
-        QFETCH(Rows, rows);
+        QFETCH(PhoneRows, rows);
         QCOMPARE(PhoneSync::readRows(reply), rows);
     }
 

@@ -23,12 +23,6 @@ QJsonObject withTeam(std::optional<int> recordedToday = std::nullopt)
     return reply;
 }
 
-void checkIn(TodayStore &store, int axis)
-{
-    store.checkIn(TodayDay::Checkin{
-        {u"stability"_s, axis}, {u"execution"_s, axis}, {u"regulation"_s, axis}, {u"closure"_s, axis}});
-}
-
 } // namespace
 
 class TestTeamClient : public QObject
