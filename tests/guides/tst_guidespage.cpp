@@ -33,7 +33,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-GuideManifest guide(const QString &slug, const QString &category, const char *members = "{}")
+GuideManifest categorisedGuide(const QString &slug, const QString &category, const char *members = "{}")
 {
     QJsonObject object = QJsonDocument::fromJson(members).object();
     object.insert(u"slug"_s, slug);
@@ -110,13 +110,13 @@ private Q_SLOTS:
     void chipsFollowTheWholeCatalog()
     {
         GuidesPageRig rig;
-        rig.show({guide(u"a"_s, u"faith"_s), guide(u"b"_s, u"calm"_s), guide(u"c"_s, u"music"_s)});
+        rig.show({categorisedGuide(u"a"_s, u"faith"_s), categorisedGuide(u"b"_s, u"calm"_s), categorisedGuide(u"c"_s, u"music"_s)});
         QCOMPARE(titles(rig.model.chips()), (QStringList{u"All"_s, u"Calm"_s, u"Faith"_s}));
         rig.model.setCategory(u"faith"_s);
         QCOMPARE(titles(rig.model.covers(), u"slug"_s), QStringList{u"a"_s});
         // A refresh takes the last faith guide away: its chip goes, the filter stays.
         rig.server.on("GET", u"/api/guides"_s,
-                      FakeHttpServer::Reply::text(200, catalog({guide(u"b"_s, u"calm"_s)}), "application/json"));
+                      FakeHttpServer::Reply::text(200, catalog({categorisedGuide(u"b"_s, u"calm"_s)}), "application/json"));
         rig.model.shown();
         rig.model.setCategory(u"faith"_s);
         QTRY_COMPARE(rig.store.catalog().size(), 1);
@@ -141,7 +141,7 @@ private Q_SLOTS:
         GuidesPageRig rig;
         QList<GuideManifest> guides;
         for (int i = 0; i < 7; ++i)
-            guides.append(guide(u"g%1"_s.arg(i), u"calm"_s, "{\"protocol\":[{\"title\":\"Walk\"}]}"));
+            guides.append(categorisedGuide(u"g%1"_s.arg(i), u"calm"_s, "{\"protocol\":[{\"title\":\"Walk\"}]}"));
         rig.show(guides);
         const QVariantList covers = rig.model.covers();
         QCOMPARE(covers[6].toMap().value(u"tint"_s), covers[0].toMap().value(u"tint"_s));
@@ -155,7 +155,7 @@ private Q_SLOTS:
     void oneThingOpenAtATime()
     {
         GuidesPageRig rig;
-        rig.show({guide(u"a"_s, u"calm"_s, full)});
+        rig.show({categorisedGuide(u"a"_s, u"calm"_s, full)});
         rig.model.toggleCover(u"a"_s);
         QVERIFY(rig.model.detailShown());
         QVERIFY(rig.model.covers()[0].toMap().value(u"on"_s).toBool());
@@ -173,7 +173,7 @@ private Q_SLOTS:
     void theAddedRowOffersWhatTheGuideHas()
     {
         GuidesPageRig rig;
-        rig.show({guide(u"full"_s, u"calm"_s, full), guide(u"bare"_s, u"calm"_s)});
+        rig.show({categorisedGuide(u"full"_s, u"calm"_s, full), categorisedGuide(u"bare"_s, u"calm"_s)});
         rig.model.install(u"full"_s);
         rig.model.install(u"bare"_s);
         QVariantList rows = rig.model.installed();
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(added.value(u"updateLabel"_s).toString(), QString());
 
         rig.server.on("GET", u"/api/guides"_s,
-                      FakeHttpServer::Reply::text(200, catalog({guide(u"full"_s, u"calm"_s, "{\"version\":4}")}),
+                      FakeHttpServer::Reply::text(200, catalog({categorisedGuide(u"full"_s, u"calm"_s, "{\"version\":4}")}),
                                                   "application/json"));
         rig.model.shown();
         QTRY_COMPARE(rig.store.catalog().size(), 1);
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QFETCH(bool, removed);
         QFETCH(int, listsLeft);
         GuidesPageRig rig;
-        rig.show({guide(u"a"_s, u"calm"_s, "{\"board\":[{\"title\":\"One\"},{\"title\":\"Two\"}]}")});
+        rig.show({categorisedGuide(u"a"_s, u"calm"_s, "{\"board\":[{\"title\":\"One\"},{\"title\":\"Two\"}]}")});
         rig.model.install(u"a"_s);
         rig.alerts.answers = {answer};
         rig.model.remove(u"a"_s);
@@ -231,14 +231,14 @@ private Q_SLOTS:
 
     void detailSections()
     {
-        const GuideManifest manifest = guide(u"a"_s, u"calm"_s, full);
-        QCOMPARE(GuideDetailText::eyebrow(guide(u"v"_s, u"calm"_s, "{\"version\":12}")), u"Ann · version 12"_s);
+        const GuideManifest manifest = categorisedGuide(u"a"_s, u"calm"_s, full);
+        QCOMPARE(GuideDetailText::eyebrow(categorisedGuide(u"v"_s, u"calm"_s, "{\"version\":12}")), u"Ann · version 12"_s);
         QCOMPARE(GuideDetailText::protocolBullets(manifest), (QStringList{u"Walk · after lunch"_s, u"Read"_s}));
         QCOMPARE(GuideDetailText::boardBullets(manifest), (QStringList{u"Places: River, Park"_s, u"Later"_s}));
         QCOMPARE(
             GuideDetailText::journalBullets(manifest),
             (QStringList{u"Morning: How rested am I?"_s, u"Evening: What went well?"_s, u"Evening: What can wait?"_s}));
-        const QVariantMap nothing = GuideDetailText::detail(guide(u"n"_s, u"calm"_s), false);
+        const QVariantMap nothing = GuideDetailText::detail(categorisedGuide(u"n"_s, u"calm"_s), false);
         QVERIFY(!nothing.value(u"hasVoice"_s).toBool());
         QVERIFY(nothing.value(u"protocol"_s).toStringList().isEmpty());
         QVERIFY(nothing.value(u"journal"_s).toStringList().isEmpty());
@@ -250,7 +250,7 @@ private Q_SLOTS:
     void readingEntries()
     {
         using R = GuideDetailText::Reading;
-        const QList<R> entries = GuideDetailText::reading(guide(u"a"_s, u"calm"_s, full));
+        const QList<R> entries = GuideDetailText::reading(categorisedGuide(u"a"_s, u"calm"_s, full));
         QCOMPARE(entries,
                  (QList<R>{{R::Kind::Mind, u"Ask lao-tzu in Minds"_s, {}},
                            {R::Kind::Mind, u"Ask Marcus Aurelius in Minds"_s, {}},
@@ -258,7 +258,7 @@ private Q_SLOTS:
                            {R::Kind::Link, u"www.gutenberg.org"_s, QUrl(u"https://www.gutenberg.org/ebooks/216"_s)},
                            {R::Kind::Link, u"Titled"_s, QUrl(u"https://example.org/t"_s)}}));
         const QList<R> hostless = GuideDetailText::reading(
-            guide(u"b"_s, u"calm"_s, "{\"sources\":[{\"kind\":\"book\",\"url\":\"https:/path-only\"}]}"));
+            categorisedGuide(u"b"_s, u"calm"_s, "{\"sources\":[{\"kind\":\"book\",\"url\":\"https:/path-only\"}]}"));
         QCOMPARE(hostless.value(0).label, u"https:/path-only"_s);
     }
 

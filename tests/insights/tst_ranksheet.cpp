@@ -43,7 +43,7 @@ struct RankSheetRig
     std::unique_ptr<LevelBadgeModel> badge;
 };
 
-QVariantMap at(const QVariantList &list, qsizetype index)
+QVariantMap entryAt(const QVariantList &list, qsizetype index)
 {
     return list.value(index).toMap();
 }
@@ -74,21 +74,21 @@ private Q_SLOTS:
 
         const QVariantList titles = sheet.titles();
         QCOMPARE(titles.size(), 10);
-        QCOMPARE(at(titles, 0).value(u"title"_s).toString(), u"Seeker"_s);
-        QCOMPARE(at(titles, 0).value(u"level"_s).toString(), u"Level 1"_s);
-        QCOMPARE(at(titles, 9).value(u"title"_s).toString(), u"Mythic"_s);
+        QCOMPARE(entryAt(titles, 0).value(u"title"_s).toString(), u"Seeker"_s);
+        QCOMPARE(entryAt(titles, 0).value(u"level"_s).toString(), u"Level 1"_s);
+        QCOMPARE(entryAt(titles, 9).value(u"title"_s).toString(), u"Mythic"_s);
         for (qsizetype i = 0; i < titles.size(); ++i) {
-            QCOMPARE(at(titles, i).value(u"reached"_s).toBool(), i == 0);
-            QCOMPARE(at(titles, i).value(u"current"_s).toBool(), i == 0);
+            QCOMPARE(entryAt(titles, i).value(u"reached"_s).toBool(), i == 0);
+            QCOMPARE(entryAt(titles, i).value(u"current"_s).toBool(), i == 0);
         }
 
         const QVariantList scenes = sheet.scenes();
         QCOMPARE(field(scenes, u"status"_s), (QStringList{u"On"_s, u"Level 3"_s, u"Level 5"_s, u"Level 10"_s,
                                                           u"Level 20"_s, u"Level 35"_s, u"Level 50"_s}));
-        QCOMPARE(at(scenes, 0).value(u"help"_s).toString(), u"Use Starfield"_s);
-        QCOMPARE(at(scenes, 1).value(u"help"_s).toString(), u"Unlocks at level 3"_s);
-        QVERIFY(at(scenes, 0).value(u"selected"_s).toBool());
-        QVERIFY(!at(scenes, 1).value(u"unlocked"_s).toBool());
+        QCOMPARE(entryAt(scenes, 0).value(u"help"_s).toString(), u"Use Starfield"_s);
+        QCOMPARE(entryAt(scenes, 1).value(u"help"_s).toString(), u"Unlocks at level 3"_s);
+        QVERIFY(entryAt(scenes, 0).value(u"selected"_s).toBool());
+        QVERIFY(!entryAt(scenes, 1).value(u"unlocked"_s).toBool());
 
         // The persona of level 1 is not listed; the others wait for their levels.
         const QVariantList rows = sheet.personas();
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(ladder.size(), 10);
         for (const QVariant &rung : ladder)
             QVERIFY(!rung.toMap().value(u"reached"_s).toBool());
-        QCOMPARE(at(ladder, 0).value(u"help"_s).toString(), u"Bronze: Bronze emblem"_s);
+        QCOMPARE(entryAt(ladder, 0).value(u"help"_s).toString(), u"Bronze: Bronze emblem"_s);
 
         // Ascending is not open: no question is asked and nothing is stored.
         sheet.ascend();
@@ -134,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(sheet.count() >= 1);
         const QVariantList scenes = rig.sheet->scenes();
         QCOMPARE(field(scenes, u"status"_s).mid(0, 3), (QStringList{QString(), QString(), u"On"_s}));
-        QVERIFY(at(scenes, 2).value(u"selected"_s).toBool());
+        QVERIFY(entryAt(scenes, 2).value(u"selected"_s).toBool());
 
         const BackdropScene aurora = SceneSetting::sceneFor(u"aurora"_s);
         QCOMPARE(aurora.top, QColor::fromRgbF(0.03f, 0.10f, 0.10f));

@@ -20,13 +20,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDateTime friday = DayRig::local(2026, 3, 20, 18);
+const QDateTime fridayEvening = DayRig::local(2026, 3, 20, 18);
 
 // The share over day records and the recording fakes of the desktop.
 struct ShareRig : DayRig
 {
     explicit ShareRig(const QString &pattern)
-        : DayRig(friday)
+        : DayRig(fridayEvening)
     {
         openPattern(pattern);
         share = std::make_unique<ShareStreakModel>(ShareStreakModel::Services{
@@ -78,8 +78,8 @@ private Q_SLOTS:
         QCOMPARE(values.streak, 5);
         QCOMPARE(values.best, 8);
         QCOMPARE(values.keptThisWeek, 5);
-        QCOMPARE(values.date, friday.date());
-        QCOMPARE(values.zovoz, rig.store->zovozScore(rig.store->today(), friday));
+        QCOMPARE(values.date, fridayEvening.date());
+        QCOMPARE(values.zovoz, rig.store->zovozScore(rig.store->today(), fridayEvening));
         ShareRig fresh(u"KKK"_s);
         QCOMPARE(StreakShareCard::values(*fresh.store, *fresh.kept, fresh.clock).best, 3);
     }
@@ -87,7 +87,7 @@ private Q_SLOTS:
     // The same 1080 × 1350 picture at every text size, its type growing with it.
     void pictureSize()
     {
-        const StreakShareCard::Values values{12, 30, 1, std::nullopt, 6, friday.date()};
+        const StreakShareCard::Values values{12, 30, 1, std::nullopt, 6, fridayEvening.date()};
         const QImage standard = StreakShareCard::draw(values, 1.0);
         const QImage larger = StreakShareCard::draw(values, 1.3);
         for (const QImage &picture : {standard, larger}) {

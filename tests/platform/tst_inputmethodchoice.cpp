@@ -80,7 +80,7 @@ private Q_SLOTS:
     }
 };
 
-static int testMain(int argc, char *argv[])
+static int inputMethodChoiceMain(int argc, char *argv[])
 {
     // As the app does before its application is made.
     InputMethodChoice::apply();
@@ -88,6 +88,6 @@ static int testMain(int argc, char *argv[])
     TestInputMethodChoice test;
     return QTest::qExec(&test, argc, argv);
 }
-VQ_TEST_ENTRY(testMain)
+VQ_TEST_ENTRY(inputMethodChoiceMain)
 
 #include "tst_inputmethodchoice.moc"

@@ -24,7 +24,7 @@ using Kind = MacNotifications::Kind;
 
 namespace {
 
-QDateTime local(int day, int hour, int minute)
+QDateTime januaryAt(int day, int hour, int minute)
 {
     return QDateTime(QDate(2026, 1, day), QTime(hour, minute), Qt::LocalTime);
 }
@@ -63,7 +63,7 @@ class TestMacNotifications : public QObject
 private Q_SLOTS:
     void aFreshInstallSchedulesNothing()
     {
-        MacNotificationsRig rig(local(15, 7, 0));
+        MacNotificationsRig rig(januaryAt(15, 7, 0));
         MacNotifications &notes = rig.make();
         notes.start();
         for (Kind kind : MacNotifications::kinds)
@@ -77,7 +77,7 @@ private Q_SLOTS:
     // Whether reminders can show is read at start, then again only when one is switched on while not allowed.
     void allowedIsReadAtStartAndOnSwitchingOn()
     {
-        MacNotificationsRig rig(local(15, 7, 0));
+        MacNotificationsRig rig(januaryAt(15, 7, 0));
         rig.notifier.allowed = std::nullopt;
         MacNotifications &notes = rig.make();
         QSignalSpy changed(&notes, &MacNotifications::allowedChanged);
@@ -116,7 +116,7 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, stored);
         QFETCH(int, prayerMinutes);
-        MacNotificationsRig rig(local(15, 7, 0));
+        MacNotificationsRig rig(januaryAt(15, 7, 0));
         if (stored.isValid())
             rig.defaults.setValue(u"notify.prayer.minutes"_s, stored);
         MacNotifications &notes = rig.make();
@@ -129,7 +129,7 @@ private Q_SLOTS:
         notes.setMinutes(Kind::Prayer, 6 * 60 + 5);
         QCOMPARE(rig.defaults.boolean(u"notify.prayer"_s), true);
         QCOMPARE(rig.defaults.integer(u"notify.prayer.minutes"_s), 365);
-        QCOMPARE(notes.nextFire(), local(16, 6, 5));
+        QCOMPARE(notes.nextFire(), januaryAt(16, 6, 5));
         QCOMPARE(changed.count(), 2);
 
         // One value for the evening reminder and the evening panel.
@@ -145,22 +145,22 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("until");
         QTest::addColumn<QStringList>("shown");
 
-        QTest::newRow("morning, one minute before") << QStringList{u"dawn"_s} << local(15, 7, 59) << QStringList();
+        QTest::newRow("morning, one minute before") << QStringList{u"dawn"_s} << januaryAt(15, 7, 59) << QStringList();
         QTest::newRow("morning at 08:00")
-            << QStringList{u"dawn"_s} << local(15, 8, 0) << QStringList{u"ostrelle.dawn"_s};
-        QTest::newRow("every day") << QStringList{u"dawn"_s} << local(17, 9, 0)
+            << QStringList{u"dawn"_s} << januaryAt(15, 8, 0) << QStringList{u"ostrelle.dawn"_s};
+        QTest::newRow("every day") << QStringList{u"dawn"_s} << januaryAt(17, 9, 0)
                                    << QStringList{u"ostrelle.dawn"_s, u"ostrelle.dawn"_s, u"ostrelle.dawn"_s};
         QTest::newRow("all three in order")
-            << QStringList{u"evening"_s, u"prayer"_s, u"dawn"_s} << local(15, 23, 0)
+            << QStringList{u"evening"_s, u"prayer"_s, u"dawn"_s} << januaryAt(15, 23, 0)
             << QStringList{u"ostrelle.prayer"_s, u"ostrelle.dawn"_s, u"ostrelle.evening"_s};
-        QTest::newRow("switched off") << QStringList() << local(16, 23, 0) << QStringList();
+        QTest::newRow("switched off") << QStringList() << januaryAt(16, 23, 0) << QStringList();
     }
     void remindersFireAtTheirLocalTime()
     {
         QFETCH(QStringList, on);
         QFETCH(QDateTime, until);
         QFETCH(QStringList, shown);
-        MacNotificationsRig rig(local(15, 7, 0));
+        MacNotificationsRig rig(januaryAt(15, 7, 0));
         for (const QString &kind : on)
             rig.defaults.setBoolean(u"notify."_s + kind, true);
         rig.make().start();
@@ -170,12 +170,12 @@ private Q_SLOTS:
 
     void theNoteSaysNothingPersonal()
     {
-        MacNotificationsRig rig(local(15, 7, 0));
+        MacNotificationsRig rig(januaryAt(15, 7, 0));
         rig.today.setIntention(u"Call my sister Ana"_s, std::nullopt);
         MacNotifications &notes = rig.make();
         notes.start();
         notes.set(Kind::Dawn, true);
-        rig.clock.advanceTo(local(15, 8, 0));
+        rig.clock.advanceTo(januaryAt(15, 8, 0));
         QCOMPARE(rig.notifier.shown.size(), 1);
         const Notifier::Note note = rig.notifier.shown.first();
         QCOMPARE(note.title, u"Morning intention"_s);
@@ -185,18 +185,18 @@ private Q_SLOTS:
 
     void switchingOffOneLeavesTheOthers()
     {
-        MacNotificationsRig rig(local(15, 7, 0));
+        MacNotificationsRig rig(januaryAt(15, 7, 0));
         MacNotifications &notes = rig.make();
         notes.start();
         notes.set(Kind::Dawn, true);
         notes.set(Kind::Evening, true);
-        QCOMPARE(notes.nextFire(), local(15, 8, 0));
+        QCOMPARE(notes.nextFire(), januaryAt(15, 8, 0));
         notes.set(Kind::Dawn, false);
-        QCOMPARE(notes.nextFire(), local(15, 22, 0));
+        QCOMPARE(notes.nextFire(), januaryAt(15, 22, 0));
         // A new evening time set on the rhythm moves the reminder too.
         rig.rhythm.setEveningMinutes(1200);
-        QCOMPARE(notes.nextFire(), local(15, 20, 0));
-        rig.clock.advanceTo(local(15, 23, 0));
+        QCOMPARE(notes.nextFire(), januaryAt(15, 20, 0));
+        rig.clock.advanceTo(januaryAt(15, 23, 0));
         QCOMPARE(rig.shownTags(), QStringList{u"ostrelle.evening"_s});
     }
 
@@ -206,13 +206,13 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("launch");
         QTest::addColumn<QStringList>("shown");
 
-        QTest::newRow("first launch after the time") << QDateTime() << local(15, 9, 0) << QStringList();
+        QTest::newRow("first launch after the time") << QDateTime() << januaryAt(15, 9, 0) << QStringList();
         QTest::newRow("quit before, launched after")
-            << local(15, 7, 30) << local(15, 9, 0) << QStringList{u"ostrelle.dawn"_s};
-        QTest::newRow("already shown by the last run") << local(15, 8, 0) << local(15, 9, 0) << QStringList();
-        QTest::newRow("missed yesterday only") << local(14, 7, 0) << local(15, 7, 0) << QStringList();
+            << januaryAt(15, 7, 30) << januaryAt(15, 9, 0) << QStringList{u"ostrelle.dawn"_s};
+        QTest::newRow("already shown by the last run") << januaryAt(15, 8, 0) << januaryAt(15, 9, 0) << QStringList();
+        QTest::newRow("missed yesterday only") << januaryAt(14, 7, 0) << januaryAt(15, 7, 0) << QStringList();
         QTest::newRow("missed yesterday and today")
-            << local(14, 7, 0) << local(15, 9, 0) << QStringList{u"ostrelle.dawn"_s};
+            << januaryAt(14, 7, 0) << januaryAt(15, 9, 0) << QStringList{u"ostrelle.dawn"_s};
     }
     void catchingUp()
     {
@@ -232,11 +232,11 @@ private Q_SLOTS:
 
     void wakingCatchesUpAtOnce()
     {
-        MacNotificationsRig rig(local(15, 7, 0));
+        MacNotificationsRig rig(januaryAt(15, 7, 0));
         rig.defaults.setBoolean(u"notify.dawn"_s, true);
         rig.make().start();
         // Asleep from 07:00 to 09:00: no timer ran meanwhile.
-        rig.clock.setNow(local(15, 9, 0));
+        rig.clock.setNow(januaryAt(15, 9, 0));
         rig.wake.wake();
         QCOMPARE(rig.shownTags(), QStringList{u"ostrelle.dawn"_s});
         rig.wake.wake();
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QFETCH(bool, intention);
         QFETCH(DayRhythm::Panel, panel);
         QFETCH(QString, homePage);
-        MacNotificationsRig rig(local(15, 12, 0));
+        MacNotificationsRig rig(januaryAt(15, 12, 0));
         if (intention)
             rig.today.setIntention(u"Finish the draft"_s, std::nullopt);
         rig.defaults.setText(u"homePage"_s, u"(unchanged)"_s);
@@ -281,7 +281,7 @@ private Q_SLOTS:
 
     void aClickWhileAPanelIsShownChangesNothing()
     {
-        MacNotificationsRig rig(local(15, 12, 0));
+        MacNotificationsRig rig(januaryAt(15, 12, 0));
         rig.today.setIntention(u"Finish the draft"_s, std::nullopt);
         rig.make().start();
         rig.rhythm.presentDawn();

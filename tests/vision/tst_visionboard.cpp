@@ -31,7 +31,7 @@ void twoLists(BoardStore &board)
         {{listOne, u"One"_s, {{cardA, u"A"_s, std::nullopt}}}, {listTwo, u"Two"_s, {{cardB, u"B"_s, std::nullopt}}}});
 }
 
-QStringList texts(const BoardStore &board, int list)
+QStringList textsIn(const BoardStore &board, int list)
 {
     QStringList all;
     for (const BoardStore::Card &card : board.columns().at(list).cards)
@@ -96,7 +96,7 @@ private Q_SLOTS:
         rig.make();
         twoLists(rig.board);
         QCOMPARE(rig.boardModel().drop(items, listTwo, before), accepted);
-        QTRY_COMPARE(texts(rig.board, 1), second);
+        QTRY_COMPARE(textsIn(rig.board, 1), second);
     }
 
     // The move rebuilds the lists' views, so it waits for the drop's event to end, and for the end of a drag of
@@ -110,23 +110,23 @@ private Q_SLOTS:
         QSignalSpy changes(&board, &BoardModel::columnsChanged);
         QVERIFY(board.drop({cardA}, listTwo, QString()));
         QVERIFY(changes.isEmpty());
-        QTRY_COMPARE(texts(rig.board, 1), (QStringList{u"B"_s, u"A"_s}));
+        QTRY_COMPARE(textsIn(rig.board, 1), (QStringList{u"B"_s, u"A"_s}));
 
         board.beginDrag();
         QVERIFY(board.drop({cardA}, listOne, QString()));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(texts(rig.board, 0), QStringList());
+        QCOMPARE(textsIn(rig.board, 0), QStringList());
         board.endDrag();
-        QTRY_COMPARE(texts(rig.board, 0), QStringList{u"A"_s});
+        QTRY_COMPARE(textsIn(rig.board, 0), QStringList{u"A"_s});
 
         board.beginDrag();
         board.endDrag();
         board.beginDrag();
         board.endDrag();
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(texts(rig.board, 0), QStringList{u"A"_s});
-        QCOMPARE(texts(rig.board, 1), QStringList{u"B"_s});
+        QCOMPARE(textsIn(rig.board, 0), QStringList{u"A"_s});
+        QCOMPARE(textsIn(rig.board, 1), QStringList{u"B"_s});
     }
 
     // A flash clears five seconds later only when it still shows its own text.
@@ -254,7 +254,7 @@ private Q_SLOTS:
         twoLists(rig.board);
         rig.board.updateCard({cardA, u"A"_s, u"card-x.png"_s});
         rig.boardModel().saveCard(cardA, typed);
-        QCOMPARE(texts(rig.board, 0), first);
+        QCOMPARE(textsIn(rig.board, 0), first);
         if (!first.isEmpty())
             QCOMPARE(rig.board.card(cardA)->image, std::optional<QString>(u"card-x.png"_s));
     }
@@ -343,7 +343,7 @@ private Q_SLOTS:
         rig.board.addColumn(u"Two"_s);
         QVERIFY(rig.boardModel().canMoveCards());
         rig.boardModel().moveCardTo(cardA, rig.board.columns().at(1).id);
-        QCOMPARE(texts(rig.board, 1), QStringList{u"A"_s});
+        QCOMPARE(textsIn(rig.board, 1), QStringList{u"A"_s});
         QCOMPARE(rig.boardModel().columns().at(1).toMap().value(u"shownTitle"_s).toString(), u"TWO"_s);
     }
 

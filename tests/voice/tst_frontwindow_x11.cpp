@@ -19,7 +19,7 @@ struct Property
 };
 
 // One line per reading, so that a failure shows both sides.
-QString shown(const std::optional<FrontWindow::Info> &info)
+QString shownWindow(const std::optional<FrontWindow::Info> &info)
 {
     return info ? info->applicationName + QStringLiteral(" | ") + info->title : QStringLiteral("none");
 }
@@ -126,30 +126,30 @@ private Q_SLOTS:
         QVERIFY(front.isAvailable());
         const xcb_window_t window = makeWindow(properties);
         sync();
-        QCOMPARE(shown(front.describe(window)), shown(expected));
+        QCOMPARE(shownWindow(front.describe(window)), shownWindow(expected));
         xcb_destroy_window(m_connection, window);
     }
 
     void followsTheActiveWindow()
     {
         X11FrontWindow front;
-        QCOMPARE(shown(front.current()), QStringLiteral("none")); // no active window announced yet
+        QCOMPARE(shownWindow(front.current()), QStringLiteral("none")); // no active window announced yet
         const xcb_window_t first = makeWindow(
             {{"_NET_WM_NAME", "UTF8_STRING", "Inbox"}, {"WM_CLASS", "STRING", QByteArray("mail\0Mail\0", 10)}});
         const xcb_window_t second = makeWindow({{"_NET_WM_NAME", "UTF8_STRING", "Budget 2024.ods"},
                                                 {"WM_CLASS", "STRING", QByteArray("calc\0Calc\0", 10)}});
         setActive(first);
-        QCOMPARE(shown(front.current()), shown(FrontWindow::Info{QStringLiteral("Mail"), QStringLiteral("Inbox")}));
+        QCOMPARE(shownWindow(front.current()), shownWindow(FrontWindow::Info{QStringLiteral("Mail"), QStringLiteral("Inbox")}));
         setActive(second);
-        QCOMPARE(shown(front.current()),
-                 shown(FrontWindow::Info{QStringLiteral("Calc"), QStringLiteral("Budget 2024.ods")}));
+        QCOMPARE(shownWindow(front.current()),
+                 shownWindow(FrontWindow::Info{QStringLiteral("Calc"), QStringLiteral("Budget 2024.ods")}));
         setActive(XCB_WINDOW_NONE);
-        QCOMPARE(shown(front.current()), QStringLiteral("none"));
+        QCOMPARE(shownWindow(front.current()), QStringLiteral("none"));
         // An active window that is already gone.
         setActive(second);
         xcb_destroy_window(m_connection, second);
         sync();
-        QCOMPARE(shown(front.current()), QStringLiteral("none"));
+        QCOMPARE(shownWindow(front.current()), QStringLiteral("none"));
         xcb_destroy_window(m_connection, first);
     }
 

@@ -205,7 +205,7 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-static int testMain(int argc, char **argv)
+static int islandMain(int argc, char **argv)
 {
     if (argc > 1 && std::string(argv[1]) == "--cover")
         return coverWindow(argc, argv);
@@ -213,6 +213,6 @@ static int testMain(int argc, char **argv)
     TestIslandX11 test;
     return QTest::qExec(&test, argc, argv);
 }
-VQ_TEST_ENTRY(testMain)
+VQ_TEST_ENTRY(islandMain)
 
 #include "tst_island_x11.moc"

@@ -9,6 +9,7 @@
 #include "SoundOutput.h"
 #include "Sounds.h"
 #include "RequestAuthoriser.h"
+#include "SpeakServer.h"
 #include "Speaker.h"
 #include "TempHome.h"
 #include "TestMain.h"
@@ -182,11 +183,6 @@ QByteArray silence(std::chrono::milliseconds length)
     wav.append(QByteArray(qsizetype(samples) * 2, '\0'));
     return wav;
 }
-
-const QString kPath = QStringLiteral("/api/mirror/speak");
-const QString kLong = QStringLiteral("This first sentence is long enough. ") +
-                      QStringLiteral("And the rest goes on for well over forty characters, ") +
-                      QStringLiteral("so that the whole text is longer than one hundred and forty.");
 
 } // namespace
 
@@ -576,7 +572,7 @@ private:
     QString m_absence;
 };
 
-static int testMain(int argc, char *argv[])
+static int mediaClipPlayerMain(int argc, char *argv[])
 {
     MediaClipPlayer::chooseBackend();
     PrivateSoundServer sound;
@@ -584,6 +580,6 @@ static int testMain(int argc, char *argv[])
     TestMediaClipPlayer test(sound.absence());
     return QTest::qExec(&test, argc, argv);
 }
-VQ_TEST_ENTRY(testMain)
+VQ_TEST_ENTRY(mediaClipPlayerMain)
 
 #include "tst_mediaclipplayer.moc"

@@ -7,6 +7,7 @@
 #include "FakeNetworkReachability.h"
 #include "FakeSystemVoice.h"
 #include "RequestAuthoriser.h"
+#include "SpeakServer.h"
 #include "TempHome.h"
 
 #include <QCoroSignal>
@@ -16,11 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kPath = QStringLiteral("/api/mirror/speak");
-const QString kLong = QStringLiteral("This first sentence is long enough. ") +
-                      QStringLiteral("And the rest goes on for well over forty characters, ") +
-                      QStringLiteral("so that the whole text is longer than one hundred and forty.");
 
 // Holds the next clip request at its token until opened.
 class TokenGate : public QObject

@@ -8,6 +8,7 @@
 #include "MemoryDefaults.h"
 #include "RecordingSpeech.h"
 #include "ScriptedRecognizer.h"
+#include "SessionSteps.h"
 #include "TempHome.h"
 #include "VoiceButtonController.h"
 #include "VoiceChat.h"
@@ -75,14 +76,6 @@ struct VoiceModeRig
         QCoreApplication::sendPostedEvents();
     }
 };
-
-QStringList steps(std::initializer_list<const char *> texts)
-{
-    QStringList list;
-    for (const char *text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
 
 } // namespace
 

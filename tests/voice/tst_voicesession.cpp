@@ -6,6 +6,7 @@
 #include "FileAudioInput.h"
 #include "Listener.h"
 #include "ScriptedRecognizer.h"
+#include "SessionSteps.h"
 #include "TempHome.h"
 #include "VoiceChat.h"
 
@@ -20,14 +21,6 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(VoiceSession::State)
 
 namespace {
-
-QStringList steps(std::initializer_list<const char *> texts)
-{
-    QStringList list;
-    for (const char *text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
 
 // A conversation store whose requests wait until the test answers them.
 class FakeVoiceChat : public QObject, public VoiceChat

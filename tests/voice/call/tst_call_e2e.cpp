@@ -157,7 +157,7 @@ private:
     QString m_node;
 };
 
-static int testMain(int argc, char *argv[])
+static int callEndToEndMain(int argc, char *argv[])
 {
     // For the helper: Chromium's fake microphone, granted without a prompt.
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
@@ -169,6 +169,6 @@ static int testMain(int argc, char *argv[])
     TestCallE2e test;
     return QTest::qExec(&test, argc, argv);
 }
-VQ_TEST_ENTRY(testMain)
+VQ_TEST_ENTRY(callEndToEndMain)
 
 #include "tst_call_e2e.moc"
