@@ -1,5 +1,5 @@
-#include "ChildProcess.h"
 #include "BrowserPages.h"
+#include "ChildProcess.h"
 #include "ExtensionBridge.h"
 #include "FakeWindowSystem.h"
 #include "Framing.h"

@@ -1,5 +1,5 @@
-#include "FakeClock.h"
 #include "BrowserPages.h"
+#include "FakeClock.h"
 #include "ForeignListener.h"
 #include "Framing.h"
 #include "Log.h"

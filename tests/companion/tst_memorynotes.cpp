@@ -129,8 +129,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sent");
         QTest::newRow("two user messages") << moveThread() << true << true;
         QTest::newRow("one user message and many replies")
-            << conversation({saidBefore(u"user"_s, u"hi"_s), saidBefore(u"assistant"_s, u"a"_s), saidBefore(u"assistant"_s, u"b"_s),
-                             saidBefore(u"assistant"_s, u"c"_s)})
+            << conversation({saidBefore(u"user"_s, u"hi"_s), saidBefore(u"assistant"_s, u"a"_s),
+                             saidBefore(u"assistant"_s, u"b"_s), saidBefore(u"assistant"_s, u"c"_s)})
             << true << false;
         Thread unchanged = moveThread();
         unchanged.savedCount = unchanged.messages.size();

@@ -16,7 +16,7 @@ QDateTime local(int y, int m, int d, int h = 12, int min = 0)
 }
 
 Note noteAt(const QDateTime &at, const QStringList &commitments = {}, const QStringList &themes = {},
-          bool sensitive = false)
+            bool sensitive = false)
 {
     Note made;
     made.id = Json::newId();

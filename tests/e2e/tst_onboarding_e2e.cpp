@@ -71,7 +71,8 @@ class OnboardingEndToEnd : public QObject
     {
         const auto homeWindow = [this] {
             return ChildProcess::runToEnd(m_session, u"xdotool"_s,
-                                          {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Ostrelle OS$"_s}, onboardingWaitMs)
+                                          {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Ostrelle OS$"_s},
+                                          onboardingWaitMs)
                 .value_or(QString())
                 .section(u'\n', 0, 0);
         };
@@ -130,7 +131,8 @@ private Q_SLOTS:
             QTRY_VERIFY2_WITH_TIMEOUT(storedStep() == step, qPrintable(diagnosis()), onboardingWaitMs);
         }
         QVERIFY(xdotool({u"key"_s, u"Return"_s}));
-        QTRY_VERIFY2_WITH_TIMEOUT(storedOnboarded() == std::optional<bool>(true), qPrintable(diagnosis()), onboardingWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(storedOnboarded() == std::optional<bool>(true), qPrintable(diagnosis()),
+                                  onboardingWaitMs);
         QVERIFY2(m_home->logText().contains(u"onboarding finished"_s), qPrintable(diagnosis()));
         QCOMPARE(storedStep(), std::optional<qint64>(3));
         QVERIFY2(m_app.state() == QProcess::Running, qPrintable(diagnosis()));

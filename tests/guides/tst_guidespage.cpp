@@ -110,13 +110,15 @@ private Q_SLOTS:
     void chipsFollowTheWholeCatalog()
     {
         GuidesPageRig rig;
-        rig.show({categorisedGuide(u"a"_s, u"faith"_s), categorisedGuide(u"b"_s, u"calm"_s), categorisedGuide(u"c"_s, u"music"_s)});
+        rig.show({categorisedGuide(u"a"_s, u"faith"_s), categorisedGuide(u"b"_s, u"calm"_s),
+                  categorisedGuide(u"c"_s, u"music"_s)});
         QCOMPARE(titles(rig.model.chips()), (QStringList{u"All"_s, u"Calm"_s, u"Faith"_s}));
         rig.model.setCategory(u"faith"_s);
         QCOMPARE(titles(rig.model.covers(), u"slug"_s), QStringList{u"a"_s});
         // A refresh takes the last faith guide away: its chip goes, the filter stays.
-        rig.server.on("GET", u"/api/guides"_s,
-                      FakeHttpServer::Reply::text(200, catalog({categorisedGuide(u"b"_s, u"calm"_s)}), "application/json"));
+        rig.server.on(
+            "GET", u"/api/guides"_s,
+            FakeHttpServer::Reply::text(200, catalog({categorisedGuide(u"b"_s, u"calm"_s)}), "application/json"));
         rig.model.shown();
         rig.model.setCategory(u"faith"_s);
         QTRY_COMPARE(rig.store.catalog().size(), 1);
@@ -190,7 +192,8 @@ private Q_SLOTS:
         QCOMPARE(added.value(u"updateLabel"_s).toString(), QString());
 
         rig.server.on("GET", u"/api/guides"_s,
-                      FakeHttpServer::Reply::text(200, catalog({categorisedGuide(u"full"_s, u"calm"_s, "{\"version\":4}")}),
+                      FakeHttpServer::Reply::text(200,
+                                                  catalog({categorisedGuide(u"full"_s, u"calm"_s, "{\"version\":4}")}),
                                                   "application/json"));
         rig.model.shown();
         QTRY_COMPARE(rig.store.catalog().size(), 1);
@@ -232,7 +235,8 @@ private Q_SLOTS:
     void detailSections()
     {
         const GuideManifest manifest = categorisedGuide(u"a"_s, u"calm"_s, full);
-        QCOMPARE(GuideDetailText::eyebrow(categorisedGuide(u"v"_s, u"calm"_s, "{\"version\":12}")), u"Ann · version 12"_s);
+        QCOMPARE(GuideDetailText::eyebrow(categorisedGuide(u"v"_s, u"calm"_s, "{\"version\":12}")),
+                 u"Ann · version 12"_s);
         QCOMPARE(GuideDetailText::protocolBullets(manifest), (QStringList{u"Walk · after lunch"_s, u"Read"_s}));
         QCOMPARE(GuideDetailText::boardBullets(manifest), (QStringList{u"Places: River, Park"_s, u"Later"_s}));
         QCOMPARE(

@@ -164,8 +164,8 @@ private Q_SLOTS:
 
         rig.clock.advance(WisdomScroll::searchDelay);
         rig.server.enqueue("GET", searchPath,
-                           FakeHttpServer::Reply::json(
-                               200, QJsonObject{{u"library"_s, QJsonArray{numberedQuote(9)}}, {u"lessons"_s, QJsonArray()}}));
+                           FakeHttpServer::Reply::json(200, QJsonObject{{u"library"_s, QJsonArray{numberedQuote(9)}},
+                                                                        {u"lessons"_s, QJsonArray()}}));
         QTRY_COMPARE(rig.model.content(), Content::Results);
         QCOMPARE(rig.model.cards()->rowCount(), 1);
         QCOMPARE(rig.model.countLine(), u"1 found for “ab”"_s);

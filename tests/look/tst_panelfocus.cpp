@@ -117,7 +117,7 @@ public:
 };
 
 QCoro::Task<void> runAskUntilDone(OverlayController &overlay, Shot shot, std::shared_ptr<Result> returned,
-                         std::shared_ptr<bool> done)
+                                  std::shared_ptr<bool> done)
 {
     const Result result = co_await overlay.ask(shot, u"Vellmora"_s);
     *returned = result;

@@ -266,9 +266,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QPointF>("snapped");
         // Centres: "Save As" (100, 110), "File" (300, 110), "Saved drafts" (100, 200), "Far save" (100, 270).
-        const QList<ScreenLine> lines = {
-            lineAt(QStringLiteral("Save As"), 50, 100, 100, 20), lineAt(QStringLiteral("File"), 280, 100, 40, 20),
-            lineAt(QStringLiteral("Saved drafts"), 40, 190, 120, 20), lineAt(QStringLiteral("Far save"), 60, 260, 80, 20)};
+        const QList<ScreenLine> lines = {lineAt(QStringLiteral("Save As"), 50, 100, 100, 20),
+                                         lineAt(QStringLiteral("File"), 280, 100, 40, 20),
+                                         lineAt(QStringLiteral("Saved drafts"), 40, 190, 120, 20),
+                                         lineAt(QStringLiteral("Far save"), 60, 260, 80, 20)};
         QTest::newRow("label anywhere, any case")
             << lines << QPointF(100, 150) << QStringLiteral("  SAVE ") << QPointF(100, 110);
         QTest::newRow("nearest of several matches")

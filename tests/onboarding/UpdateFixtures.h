@@ -35,8 +35,7 @@ Entry file(const QString &name, const QByteArray &data, mode_t mode = 0644);
 Entry folder(const QString &name);
 Entry link(const QString &name, const QString &target);
 // The build-info.json of a release folder.
-Entry buildInfo(qint64 build, const QString &appId = ourId,
-                const QString &version = QStringLiteral("2.0"));
+Entry buildInfo(qint64 build, const QString &appId = ourId, const QString &version = QStringLiteral("2.0"));
 
 // A tar archive compressed with zstd holding entries in order.
 QByteArray archive(const QList<Entry> &entries);

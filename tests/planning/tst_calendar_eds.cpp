@@ -101,8 +101,8 @@ private Q_SLOTS:
         QVERIFY(written);
         QCOMPARE(*written, std::nullopt);
 
-        const std::optional<QList<CalendarEvent>> events =
-            within(backend.events(QDateTime(eventDay, QTime(0, 0)), QDateTime(eventDay.addDays(1), QTime(0, 0))), 20000);
+        const std::optional<QList<CalendarEvent>> events = within(
+            backend.events(QDateTime(eventDay, QTime(0, 0)), QDateTime(eventDay.addDays(1), QTime(0, 0))), 20000);
         QVERIFY(events);
         QCOMPARE(events->size(), 1);
         const CalendarEvent event = events->first();

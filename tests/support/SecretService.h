@@ -11,9 +11,9 @@ inline const QString keyringName = QStringLiteral("org.freedesktop.secrets");
 // Whether the desktop keyring on this bus answers and its default collection is unlocked, so secrets can be kept.
 inline bool keyringOpen(const QDBusConnection &bus)
 {
-    QDBusMessage ask = QDBusMessage::createMethodCall(
-        keyringName, QStringLiteral("/org/freedesktop/secrets/aliases/default"),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall(keyringName, QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+                                       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     ask << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
     const QDBusMessage reply = bus.call(ask);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())

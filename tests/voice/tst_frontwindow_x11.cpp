@@ -139,7 +139,8 @@ private Q_SLOTS:
         const xcb_window_t second = makeWindow({{"_NET_WM_NAME", "UTF8_STRING", "Budget 2024.ods"},
                                                 {"WM_CLASS", "STRING", QByteArray("calc\0Calc\0", 10)}});
         setActive(first);
-        QCOMPARE(shownWindow(front.current()), shownWindow(FrontWindow::Info{QStringLiteral("Mail"), QStringLiteral("Inbox")}));
+        QCOMPARE(shownWindow(front.current()),
+                 shownWindow(FrontWindow::Info{QStringLiteral("Mail"), QStringLiteral("Inbox")}));
         setActive(second);
         QCOMPARE(shownWindow(front.current()),
                  shownWindow(FrontWindow::Info{QStringLiteral("Calc"), QStringLiteral("Budget 2024.ods")}));

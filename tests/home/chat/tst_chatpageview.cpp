@@ -48,15 +48,15 @@ Thread conversation(int pairs, QDateTime updated, std::optional<QString> support
     QList<Message> messages;
     for (int i = 0; i < pairs; ++i) {
         messages.append(saidAt(u"user"_s,
-                             i == 0 ? u"I keep putting off the tax forms and it's eating at me."_s
-                                    : u"Okay. <b>And</b> then what?"_s,
-                             i % 60));
+                               i == 0 ? u"I keep putting off the tax forms and it's eating at me."_s
+                                      : u"Okay. <b>And</b> then what?"_s,
+                               i % 60));
         Message reply = saidAt(u"assistant"_s,
-                             i % 3 == 1 ? u"That weight is real. Let's make the first step so small it feels almost "
-                                          u"silly: open the folder, look at the first page, and stop there if you "
-                                          u"want. What would make even that easier tonight?"_s
-                                        : u"What's the smallest piece you could do in ten minutes?"_s,
-                             i % 60);
+                               i % 3 == 1 ? u"That weight is real. Let's make the first step so small it feels almost "
+                                            u"silly: open the folder, look at the first page, and stop there if you "
+                                            u"want. What would make even that easier tonight?"_s
+                                          : u"What's the smallest piece you could do in ten minutes?"_s,
+                               i % 60);
         if (i == 1) {
             reply.council = QStringList{u"Ansel Arbor"_s, u"Cyra Dell"_s, u"Dorian Elm"_s};
             reply.content += u" As the old words go: your business is with action alone."_s;

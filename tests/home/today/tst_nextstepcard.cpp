@@ -69,8 +69,9 @@ private Q_SLOTS:
             << u"Write it"_s << u"pencil.line"_s << false;
         QTest::newRow("an empty task to write") << 12 << tendedDay() << u"Write down one thing you want done today."_s
                                                 << u"checklist"_s << u"Write it"_s << u"pencil.line"_s << false;
-        QTest::newRow("a task with text") << 12 << tendedDay({{u"Call the bank"_s, false}, {}, {}}) << u"Call the bank"_s
-                                          << u"checklist"_s << u"Start 2 minutes"_s << u"play.fill"_s << true;
+        QTest::newRow("a task with text")
+            << 12 << tendedDay({{u"Call the bank"_s, false}, {}, {}}) << u"Call the bank"_s << u"checklist"_s
+            << u"Start 2 minutes"_s << u"play.fill"_s << true;
         TodayDay unrated = tendedDay({{u"Run"_s, true}});
         unrated.checkin.reset();
         QTest::newRow("the check-in") << 12 << unrated << u"Rate how aligned you feel right now."_s
@@ -356,7 +357,8 @@ private Q_SLOTS:
     void completingATaskOutsideTheListChangesNothing()
     {
         const QDateTime late = DayFixture::localTime(2026, 3, 2, 23, 59);
-        const TodayDay today = tendedDay({{u"Run"_s, true}, {u"Read"_s, true}, {u"Cook"_s, true}, {u"Fourth"_s, false}});
+        const TodayDay today =
+            tendedDay({{u"Run"_s, true}, {u"Read"_s, true}, {u"Cook"_s, true}, {u"Fourth"_s, false}});
         const auto rig = NextStepCardRig::on(late, today);
         NextStepCardModel &card = *rig->card;
         QCOMPARE(card.current().source, NextStepPick::Source::task(3));
