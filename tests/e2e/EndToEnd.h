@@ -1,8 +1,5 @@
 #pragma once
 
-#include "TempHome.h"
-
-#include <QStringList>
 #include <QTest>
 
 #include <functional>
@@ -14,13 +11,4 @@ inline constexpr int waitMs = 30000;
 inline bool waitUntil(const std::function<bool()> &condition, int ms = waitMs)
 {
     return QTest::qWaitFor(condition, ms);
-}
-
-// The application's log lines without their times.
-inline QStringList logLines(const TempHome &home)
-{
-    QStringList lines;
-    for (const QString &line : home.logText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        lines << line.section(QLatin1Char(' '), 1);
-    return lines;
 }

@@ -1,5 +1,4 @@
 #include "ChildProcess.h"
-#include "EndToEnd.h"
 #include "FakeHttpServer.h"
 #include "PrivateBus.h"
 #include "SqliteDefaults.h"
@@ -91,9 +90,9 @@ private Q_SLOTS:
         QDBusInterface control(notificationsName, u"/org/freedesktop/Notifications"_s, u"org.dunstproject.cmd0"_s,
                                client);
         QTRY_COMPARE_WITH_TIMEOUT(control.property("displayedLength").toUInt(), 1u, 30000);
-        QVERIFY(!logLines(home).contains(u"dawn shown"_s));
+        QVERIFY(!home.logLines().contains(u"dawn shown"_s));
         control.call(u"NotificationAction"_s, 0u);
-        QTRY_VERIFY_WITH_TIMEOUT(logLines(home).contains(u"dawn shown"_s), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(home.logLines().contains(u"dawn shown"_s), 15000);
 
         ChildProcess::stop(app);
         ChildProcess::stop(daemon);

@@ -69,7 +69,7 @@ private Q_SLOTS:
         // Started as at login: no home window, the tray only.
         app.start(TestSession::program("vellmora-quibra"), {QStringLiteral("--login-item")});
         QVERIFY2(app.waitForStarted(10000), qPrintable(app.errorString()));
-        QTRY_VERIFY2_WITH_TIMEOUT(logLines(home).contains(QStringLiteral("launch finished loginItem=yes")) ||
+        QTRY_VERIFY2_WITH_TIMEOUT(home.logLines().contains(QStringLiteral("launch finished loginItem=yes")) ||
                                       app.state() == QProcess::NotRunning,
                                   qPrintable(home.logText()), waitMs);
         QVERIFY2(app.state() == QProcess::Running, qPrintable(QString::fromLocal8Bit(app.readAll())));
@@ -81,7 +81,7 @@ private Q_SLOTS:
         const QString output = QString::fromLocal8Bit(app.readAll());
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QVERIFY2(app.exitCode() == 0, qPrintable(output));
-        QCOMPARE(logLines(home).value(logLines(home).size() - 1), QStringLiteral("quit"));
+        QCOMPARE(home.logLines().value(home.logLines().size() - 1), QStringLiteral("quit"));
         for (const QString &key : {QStringLiteral("todayDays"), QStringLiteral("todayGoals"),
                                    QStringLiteral("todaySpane"), QStringLiteral("todayReviews")})
             QVERIFY2(stored(home, key), qPrintable(key));

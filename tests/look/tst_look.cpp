@@ -215,14 +215,6 @@ struct LookRig
     }
 };
 
-QStringList logLines(const TempHome &home)
-{
-    QStringList lines;
-    for (const QString &line : home.logText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        lines << line.section(QLatin1Char(' '), 1);
-    return lines;
-}
-
 } // namespace
 
 class TestLook : public QObject
@@ -233,7 +225,7 @@ private:
     std::unique_ptr<TempHome> m_home;
     QStringList newLog()
     {
-        const QStringList all = logLines(*m_home);
+        const QStringList all = m_home->logLines();
         const QStringList fresh = all.mid(m_seen);
         m_seen = int(all.size());
         return fresh;

@@ -30,6 +30,14 @@ QString TempHome::logText() const
     return QString::fromUtf8(file.readAll());
 }
 
+QStringList TempHome::logLines() const
+{
+    QStringList lines;
+    for (const QString &line : logText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        lines << line.section(QLatin1Char(' '), 1);
+    return lines;
+}
+
 bool TempHome::makeRuntimeDir() const
 {
     const QString runtime = m_paths.runtimeDir();
