@@ -26,12 +26,13 @@ Item {
     function build() {
         const into = root.shownView === firstView ? secondView : firstView
         const left = root.shownView
+        const source = root.pages ? root.pages.source(root.navigation.current) : ""
+        // A view still waiting to go is cleared here at once, telling its model it leaves before the new view comes.
         into.setSource("")
         if (left)
             left.visible = false
         into.visible = true
         root.shownView = into
-        const source = root.pages ? root.pages.source(root.navigation.current) : ""
         if (source.toString() !== "") {
             compiled.keep(source)
             into.setSource(source, root.pages.properties(root.navigation.current))
@@ -39,7 +40,6 @@ Item {
         if (left)
             handover.close()
     }
-
     Connections {
         target: root.navigation
         function onCurrentChanged() { root.build() }
