@@ -70,8 +70,9 @@ void addStops(QGradient &gradient, const QVariantList &colors, const QList<qreal
 
 void GradientShape::paint(QPainter *painter)
 {
-    // The same faces come back on every visit of a page and in rows alike.
-    static KeptDrawings kept(8 * 1024 * 1024);
+    // The same capsules and tiles come back on every visit of a page and in rows alike; a card's large face is
+    // drawn anew.
+    static KeptDrawings kept(2 * 1024 * 1024, 256 * 1024);
     kept.paint(painter, key(), QSizeF(width(), height()), [this](QPainter *on) { draw(on); });
 }
 

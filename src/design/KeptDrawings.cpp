@@ -4,17 +4,20 @@
 
 #include <cmath>
 
-KeptDrawings::KeptDrawings(qsizetype budgetBytes)
+KeptDrawings::KeptDrawings(qsizetype budgetBytes, qsizetype largestBytes)
     : m_kept(budgetBytes)
+    , m_largest(largestBytes)
 {}
 
 void KeptDrawings::paint(QPainter *painter, const QString &key, const QSizeF &size,
                          const std::function<void(QPainter *)> &draw)
 {
     const QTransform device = painter->deviceTransform();
+    const QSizeF pixels = size * device.m11();
     if (device.type() > QTransform::TxScale || device.m11() != device.m22() || device.m11() <= 0 ||
         device.dx() != std::round(device.dx()) || device.dy() != std::round(device.dy()) || painter->opacity() != 1 ||
-        painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        std::ceil(pixels.width()) * std::ceil(pixels.height()) * 4 > m_largest) {
         draw(painter);
         return;
     }

@@ -132,7 +132,7 @@ void SoftShadow::paint(QPainter *painter)
     if (m_color.alpha() == 0)
         return;
     // The same shadows come back on every visit of a page and under rows alike; each is drawn in many layers.
-    static KeptDrawings kept(2 * 1024 * 1024);
+    static KeptDrawings kept(1024 * 1024, 128 * 1024);
     const QString key = QStringLiteral("%1|%2|%3|%4|%5")
                             .arg(width())
                             .arg(height())

@@ -89,7 +89,7 @@ bool Symbol::known() const
 void Symbol::paint(QPainter *painter)
 {
     // The symbols already drawn: reading the icon's drawing again each time was the costly part of showing one.
-    static KeptDrawings kept(8 * 1024 * 1024);
+    static KeptDrawings kept(2 * 1024 * 1024, 64 * 1024);
     const qreal side = qMin(width(), height());
     const QRectF square((width() - side) / 2, (height() - side) / 2, side, side);
     const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")

@@ -1,16 +1,21 @@
 #include "TestMain.h"
 #include "GradientShape.h"
+#include "KeptDrawings.h"
 #include "SoftShadow.h"
 
 #include "PaintedPicture.h"
 
+#include <QPainter>
 #include <QQuickItem>
 #include <QTest>
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 // The design's shapes and shadows are copied from pictures kept of them: each draws what it is now, never an earlier
-// drawing of another look, at every scale, and the copy matches a straight drawing.
+// drawing of another look, at every scale, and the copy matches a straight drawing. Only small pictures are kept: a
+// large one is drawn anew each time.
 class TstKeptDrawings : public QObject
 {
     Q_OBJECT
@@ -20,6 +25,8 @@ private Q_SLOTS:
     void shapeDrawsItsLookEveryTime();
     void shadowDrawsItsLookEveryTime_data();
     void shadowDrawsItsLookEveryTime();
+    void onlySmallPicturesAreKept_data();
+    void onlySmallPicturesAreKept();
 };
 
 namespace {
@@ -105,6 +112,39 @@ void TstKeptDrawings::shadowDrawsItsLookEveryTime()
     const QImage before = paintedPicture(shadow, scale);
     change(shadow);
     checkPictures(shadow, scale, shadow.width() == before.width() / scale ? before : QImage());
+}
+
+void TstKeptDrawings::onlySmallPicturesAreKept_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("drawings");
+    // The limit is 100 × 100 pixels of four bytes.
+    QTest::newRow("small") << QSizeF(40, 40) << 1.0 << 1;
+    QTest::newRow("at the limit") << QSizeF(100, 100) << 1.0 << 1;
+    QTest::newRow("larger") << QSizeF(100, 101) << 1.0 << 3;
+    QTest::newRow("larger once scaled") << QSizeF(60, 60) << 2.0 << 3;
+}
+
+void TstKeptDrawings::onlySmallPicturesAreKept()
+{
+    QFETCH(QSizeF, size);
+    QFETCH(qreal, scale);
+    QFETCH(int, drawings);
+    KeptDrawings kept(1024 * 1024, 100 * 100 * 4);
+    int drawn = 0;
+    QImage target((size * scale).toSize() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    for (int time = 0; time < 3; ++time) {
+        QPainter painter(&target);
+        painter.scale(scale, scale);
+        kept.paint(&painter, u"face"_s, size, [&](QPainter *on) {
+            ++drawn;
+            on->fillRect(QRectF(QPointF(), size), Qt::red);
+        });
+    }
+    QCOMPARE(drawn, drawings);
+    QCOMPARE(target.pixelColor(1, 1), QColor(Qt::red));
 }
 
 VQ_TEST_MAIN(TstKeptDrawings)

@@ -9,6 +9,7 @@
 #include "DeviceAuth.h"
 #include "Language.h"
 #include "MacNotifications.h"
+#include "NavFormat.h"
 #include "PhoneSync.h"
 #include "Vellmoras.h"
 
@@ -59,7 +60,12 @@ SettingsPageModel::SettingsPageModel(Parts parts, QObject *parent)
                         &AppModel::microphoneChanged, &AppModel::speechChanged, &AppModel::calendarChanged,
                         &AppModel::deniedBrowsersChanged, &AppModel::openAtLoginChanged, &AppModel::serverOKChanged})
         connect(&model, signal, this, &SettingsPageModel::changed);
-    connect(&m_parts.defaults, &Defaults::changed, this, &SettingsPageModel::changed);
+    // Not for the page shown and the last page of each space: a page switch writes them, no summary reads them, and
+    // the settings page being left would otherwise read every summary again while the switch waits.
+    connect(&m_parts.defaults, &Defaults::changed, this, [this](const QString &key) {
+        if (key != NavFormat::homePageKey && key != NavFormat::lastPagesKey)
+            Q_EMIT changed();
+    });
     connect(&m_parts.rhythm, &DayRhythm::dawnOnChanged, this, &SettingsPageModel::changed);
     connect(&m_parts.rhythm, &DayRhythm::eveningOnChanged, this, &SettingsPageModel::changed);
     connect(&m_parts.rhythm, &DayRhythm::eveningMinutesChanged, this, &SettingsPageModel::changed);

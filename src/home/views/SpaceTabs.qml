@@ -180,14 +180,22 @@ Item {
         }
         TapHandler {
             acceptedButtons: Qt.RightButton
-            onTapped: tabMenu.popup()
-        }
-        FittingMenu {
-            id: tabMenu
-            FittingMenuItem {
-                text: tab.modelData.pinned ? Texts.tr("Unpin from sidebar") : Texts.tr("Pin to sidebar")
-                onTriggered: root.navigation.togglePin(tab.modelData.page)
+            onTapped: {
+                tabMenu.entry = tab.modelData
+                tabMenu.popup()
             }
+        }
+    }
+
+    // One menu for every tab and shortcut, of the one right-clicked: the rows are made again on every switch of
+    // pages, and a menu of each would be made with them.
+    FittingMenu {
+        id: tabMenu
+        objectName: "tabMenu"
+        property var entry: null
+        FittingMenuItem {
+            text: tabMenu.entry && tabMenu.entry.pinned ? Texts.tr("Unpin from sidebar") : Texts.tr("Pin to sidebar")
+            onTriggered: root.navigation.togglePin(tabMenu.entry.page)
         }
     }
 }

@@ -192,13 +192,6 @@ Rectangle {
                         acceptedButtons: Qt.RightButton
                         onTapped: spaceMenu.popup()
                     }
-                    FittingMenu {
-                        id: spaceMenu
-                        FittingMenuItem {
-                            text: Texts.tr("Use the classic sidebar")
-                            onTriggered: root.navigation.classic = true
-                        }
-                    }
                 }
             }
         }
@@ -238,13 +231,9 @@ Rectangle {
                     }
                     TapHandler {
                         acceptedButtons: Qt.RightButton
-                        onTapped: pinMenu.popup()
-                    }
-                    FittingMenu {
-                        id: pinMenu
-                        FittingMenuItem {
-                            text: Texts.tr("Unpin from sidebar")
-                            onTriggered: root.navigation.togglePin(pinRow.modelData.page)
+                        onTapped: {
+                            pinMenu.page = pinRow.modelData.page
+                            pinMenu.popup()
                         }
                     }
                 }
@@ -336,6 +325,26 @@ Rectangle {
                     }
                 }
             }
+        }
+    }
+
+    // One menu for the space rows and one for the pinned rows, of the row right-clicked: the rows are made again on
+    // every switch of pages, and a menu of each would be made with them.
+    FittingMenu {
+        id: spaceMenu
+        objectName: "spaceMenu"
+        FittingMenuItem {
+            text: Texts.tr("Use the classic sidebar")
+            onTriggered: root.navigation.classic = true
+        }
+    }
+    FittingMenu {
+        id: pinMenu
+        objectName: "pinMenu"
+        property var page: null
+        FittingMenuItem {
+            text: Texts.tr("Unpin from sidebar")
+            onTriggered: root.navigation.togglePin(pinMenu.page)
         }
     }
 }

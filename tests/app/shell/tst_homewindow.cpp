@@ -173,6 +173,42 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // The view of the page left goes once the window has drawn the page shown; a page shown again before that has its
+    // old view go before the new one comes, so what the old one tells its model on leaving never follows what the new
+    // one told on coming.
+    void aPageLeftGoesAfterTheFrame()
+    {
+        QTemporaryDir folder;
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.pages.add(Page::Id::GuardPage,
+                      PageView<QObject>{probeView(folder, u"guardPage"_s, "Item",
+                                                  "Component.onCompleted: viewModel.objectName = \"came\"\n"
+                                                  " Component.onDestruction: viewModel.objectName = \"left\"")},
+                      rig.guardProbe);
+        Page::show(rig.defaults, Page::Id::GuardPage);
+        QVERIFY2(rig.loadView(), qPrintable(rig.harness.warningText()));
+        QVERIFY(QTest::qWaitForWindowExposed(rig.harness.window()));
+        QTRY_VERIFY(rig.harness.find(u"guardPage"_s));
+        QCOMPARE(rig.guardProbe.objectName(), u"came"_s);
+
+        QPointer<QQuickItem> left = rig.harness.find<QQuickItem>(u"guardPage"_s);
+        Page::show(rig.defaults, Page::Id::Journal);
+        QVERIFY(left && !left->isVisible());
+        QTRY_VERIFY(!left);
+        QCOMPARE(rig.guardProbe.objectName(), u"left"_s);
+
+        Page::show(rig.defaults, Page::Id::GuardPage);
+        QTRY_VERIFY(rig.harness.find(u"guardPage"_s));
+        left = rig.harness.find<QQuickItem>(u"guardPage"_s);
+        Page::show(rig.defaults, Page::Id::Journal);
+        Page::show(rig.defaults, Page::Id::GuardPage);
+        QTRY_VERIFY(!left);
+        QTRY_COMPARE(itemsNamed(rig.harness.window()->contentItem(), u"guardPage"_s).size(), 1);
+        QCOMPARE(rig.guardProbe.objectName(), u"came"_s);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
     // A view first built by a switch to its page gets the view model the composition root gave it, like one shown at
     // the start.
     void aViewFirstShownByASwitchHasItsProperties()

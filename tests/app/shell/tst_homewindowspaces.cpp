@@ -114,6 +114,61 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // A right click on a tab, a pinned row or a space row opens its list's one menu for that row, and the menu's
+    // entry acts on that row's page: pin, unpin, the classic sidebar.
+    void rowMenusActOnTheRowClicked()
+    {
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setText(NavFormat::pinnedKey, u"vision"_s);
+        QVERIFY2(rig.loadView(), qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(1060, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const auto centreOf = [](QQuickItem *item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+        // Opens the menu with a right click on the row and returns its first entry once it shows.
+        QObject *menu = nullptr;
+        const auto entryFor = [&](QQuickItem *row, const QString &menuName) -> QQuickItem * {
+            // The menu before has gone, so it takes no click.
+            if (menu && !QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }))
+                return nullptr;
+            QTest::mouseClick(window, Qt::RightButton, {}, centreOf(row));
+            menu = rig.harness.find(menuName);
+            if (!menu || !QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }))
+                return nullptr;
+            QQuickItem *entry = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, 0));
+            return entry;
+        };
+
+        QQuickItem *habitsTab = itemsNamed(window->contentItem(), u"spaceTab"_s).value(2);
+        QVERIFY(habitsTab);
+        QQuickItem *pin = entryFor(habitsTab, u"tabMenu"_s);
+        QVERIFY(pin);
+        QCOMPARE(pin->property("text").toString(), u"Pin to sidebar"_s);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(pin));
+        const auto pinned = [&rig] {
+            return NavFormat::pinnedPages(rig.defaults.text(NavFormat::pinnedKey).value_or(QString()));
+        };
+        QTRY_COMPARE(pinned(), (QList<Page::Id>{Page::Id::Vision, Page::Id::Habits}));
+
+        QTRY_COMPARE(itemsNamed(window->contentItem(), u"pinnedRow"_s).size(), 2);
+        QQuickItem *visionRow = itemsNamed(window->contentItem(), u"pinnedRow"_s).value(0);
+        QTRY_VERIFY(visionRow->width() > 0); // laid out
+        QQuickItem *unpin = entryFor(visionRow, u"pinMenu"_s);
+        QVERIFY(unpin);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(unpin));
+        QTRY_COMPARE(pinned(), QList<Page::Id>{Page::Id::Habits});
+
+        QQuickItem *classic = entryFor(itemsNamed(window->contentItem(), u"spaceRow"_s).value(1), u"spaceMenu"_s);
+        QVERIFY(classic);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(classic));
+        QTRY_COMPARE(rig.defaults.boolean(NavFormat::classicKey), std::optional(true));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
     // The spaces sidebar's rows fit its column at the narrowest and the usual width, at each text size and in a
     // language with longer words: texts drawn at their design size in the layout's own unit leave the rows inside
     // the column, and no label is cut by its row.

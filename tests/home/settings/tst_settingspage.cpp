@@ -2,6 +2,8 @@
 #include "TestMain.h"
 
 #include "Language.h"
+#include "NavFormat.h"
+#include "Page.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -228,6 +230,19 @@ private Q_SLOTS:
             const QVariantMap map = entry.toMap();
             QCOMPARE(map.value(u"on"_s).toBool(), reminders.contains(map.value(u"kind"_s).toString()));
         }
+    }
+
+    // A switch of pages writes the page shown and the space's last page; no summary reads them, so the settings page
+    // being left does not read every summary again while the switch waits. Any other setting still announces them.
+    void aPageSwitchLeavesTheSummariesAlone()
+    {
+        SettingsRig rig;
+        QSignalSpy changed(&rig.settings, &SettingsPageModel::changed);
+        Page::show(rig.defaults, Page::Id::Habits);
+        rig.defaults.setText(NavFormat::lastPagesKey, u"today:habits"_s);
+        QVERIFY(changed.isEmpty());
+        rig.defaults.setBoolean(u"soundsOn"_s, false);
+        QCOMPARE(changed.size(), 1);
     }
 
     void liveStatusOfTheModel()

@@ -52,7 +52,7 @@ struct PageOnScreen
     QmlHarness harness;
     QObject *root = nullptr;
 
-private:
+    // Whether every block under item has risen into place.
     static bool arrivedUnder(const QQuickItem *item)
     {
         if (item->objectName() == QStringLiteral("entranceHolder") && item->opacity() < 1)

@@ -2,12 +2,14 @@ import VellmoraQuibra.Design
 import QtQuick
 
 // A block of the Today page arriving: it rises 12 points as it fades in, starting its order × 0.07 s after it was
-// made, and again whenever it is made afresh. Under reduced motion it is simply there.
+// made, and again whenever it is made afresh; a block whose content is built later does not rise before it is ready.
+// Under reduced motion it is simply there.
 Item {
     id: root
 
     property int order: 0
     property bool shown: MotionState.reduceMotion
+    property bool ready: true
     default property alias content: holder.data
 
     implicitWidth: holder.implicitWidth
@@ -24,9 +26,9 @@ Item {
         width: root.width
         implicitWidth: childrenRect.width
         implicitHeight: childrenRect.height
-        opacity: root.shown ? 1 : 0
+        opacity: root.shown && root.ready ? 1 : 0
         transform: Translate {
-            y: root.shown ? 0 : 12
+            y: root.shown && root.ready ? 0 : 12
             Behavior on y { enabled: !MotionState.reduceMotion; NumberAnimation { duration: 500; easing.type: Easing.OutCubic } }
         }
         Behavior on opacity { enabled: !MotionState.reduceMotion; NumberAnimation { duration: 500; easing.type: Easing.OutCubic } }

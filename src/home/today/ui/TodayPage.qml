@@ -8,7 +8,9 @@ import VellmoraQuibra.Home.Today
 // the status list of the other widgets, each row opening its card under it, one at a time; while the user customises,
 // the widget board instead. The line and the face can be hidden, and the blocks arrive one after the other. Every
 // rule is the page model's or the board's; each visit starts afresh and the hour is read again only while the page is
-// on screen.
+// on screen. The blocks after the best-self card lie below the first screen and, while they rise into place, arrive
+// after the page's first frame anyway: they are built once that frame is drawn, so a switch to the page does not wait
+// for them. Under reduced motion, where blocks are simply there, they are built with the page.
 Item {
     id: page
     objectName: "todayPage"
@@ -18,6 +20,12 @@ Item {
 
     Component.onCompleted: page.model.shown()
     Component.onDestruction: page.model.hidden()
+
+    FrameGate {
+        id: firstFrame
+        objectName: "todayFirstFrame"
+        waits: !MotionState.reduceMotion
+    }
 
     ScrollView {
         id: scroller
@@ -187,6 +195,7 @@ Item {
                 width: parent.width
                 visible: dayPicturePart.present
                 order: 1
+                ready: firstFrame.open
 
                 Hideable {
                     id: dayPicturePart
@@ -195,10 +204,14 @@ Item {
                     part: "dayPicture"
                     title: QT_TRID_NOOP("Your day, drawn")
 
-                    DayPicture {
-                        objectName: "dayPictureBlock"
+                    Loader {
                         width: parent.width
-                        viewModel: page.viewModel.dayPicture
+                        active: firstFrame.open
+                        sourceComponent: DayPicture {
+                            objectName: "dayPictureBlock"
+                            width: parent.width
+                            viewModel: page.viewModel.dayPicture
+                        }
                     }
                 }
             }
@@ -206,6 +219,7 @@ Item {
                 width: parent.width
                 visible: quickAccessPart.present
                 order: 2
+                ready: firstFrame.open
 
                 Hideable {
                     id: quickAccessPart
@@ -214,10 +228,14 @@ Item {
                     part: "quickAccess"
                     title: QT_TRID_NOOP("Jump to")
 
-                    QuickAccess {
-                        objectName: "quickAccessBlock"
+                    Loader {
                         width: parent.width
-                        viewModel: page.viewModel.quickAccess
+                        active: firstFrame.open
+                        sourceComponent: QuickAccess {
+                            objectName: "quickAccessBlock"
+                            width: parent.width
+                            viewModel: page.viewModel.quickAccess
+                        }
                     }
                 }
             }
@@ -227,6 +245,7 @@ Item {
             Loader {
                 objectName: "widgetArea"
                 width: parent.width
+                active: firstFrame.open
                 sourceComponent: page.viewModel.board.editing ? boardArea : normalArea
             }
         }
