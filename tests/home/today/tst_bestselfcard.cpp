@@ -505,6 +505,69 @@ private Q_SLOTS:
         QVERIFY2(outside.isEmpty(), qPrintable(u"past the frame: "_s + outside.join(u"; "_s)));
         VERIFY_NO_QML_WARNINGS(harness);
     }
+
+    // In a window shorter than the breakdown, it stays inside the window and its rows scroll, so the last is reached.
+    void breakdownFitsAShortWindow_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("textSize");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("dark") << true << u"standard"_s << u"en"_s;
+        QTest::newRow("German, larger, light") << false << u"larger"_s << u"de"_s;
+    }
+    void breakdownFitsAShortWindow()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, textSize);
+        QFETCH(QString, language);
+        ViewSetting setting(textSize, language);
+        TodayDay today;
+        today.checkin = allAt(4);
+        BestSelfRig rig(Seed{{{0, today}}, {}, {}});
+        rig.addHabits(4, 1);
+        QmlHarness harness;
+        QObject *root = harness.loadText(R"(
+            import QtQuick
+            import VellmoraQuibra.Design
+            import VellmoraQuibra.Home.Today
+            Rectangle {
+              required property BestSelfCardModel model
+              width: 860
+              height: 360
+              color: Appearance.ink
+              BestSelfCard { x: 20; y: 20; width: 820; viewModel: model }
+            })",
+                                         {{u"model"_s, QVariant::fromValue(&rig.model)}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        harness.window()->resize(860, 360);
+        Appearance::setDark(*harness.window(), dark);
+        QTRY_VERIFY(harness.window()->isExposed());
+        QVERIFY(CardViews::click(harness, CardViews::find(harness, u"bestSelfCard"_s, u"scoreButton"_s)));
+        QObject *breakdown = harness.find<QObject>(u"breakdown"_s);
+        QTRY_VERIFY(breakdown->property("opened").toBool());
+        auto *frame = breakdown->property("background").value<QQuickItem *>();
+        QVERIFY(frame);
+        const QRectF shown(frame->mapToScene(QPointF(0, 0)), frame->size());
+        QVERIFY2(QRectF(0, 0, 860, 360).contains(shown),
+                 qPrintable(u"the breakdown lies at %1, %2, %3 × %4"_s.arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())));
+        auto *rows = breakdown->property("contentItem").value<QQuickItem *>();
+        auto *view = QmlHarness::visualItem(rows, u"scrollIfTallView"_s);
+        QVERIFY(view && view->property("interactive").toBool());
+        QQuickItem *last = QmlHarness::visualItem(rows, u"part_tasks"_s);
+        QVERIFY(last);
+        const qreal padding = breakdown->property("padding").toReal();
+        const QRectF inner = shown.adjusted(padding, padding, -padding, -padding);
+        QVERIFY(!inner.contains(QRectF(last->mapToScene(QPointF(0, 0)), last->size())));
+        view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
+        QTRY_VERIFY(
+            inner.adjusted(-0.5, -0.5, 0.5, 0.5).contains(QRectF(last->mapToScene(QPointF(0, 0)), last->size())));
+        QVERIFY(!harness.snapshot(CardViews::pictureName(u"best-self-breakdown-short"_s, dark, textSize, language))
+                     .isNull());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
 };
 
 VQ_TEST_MAIN(TestBestSelfCard)

@@ -134,6 +134,9 @@ Item {
                     x: weekButton.width - width
                     width: 340
                     padding: 18
+                    // Kept inside the window: moved up when the room below is short, and its rows scroll when the
+                    // window is shorter than they are.
+                    margins: 12
                     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
                     background: GradientShape {
@@ -143,10 +146,21 @@ Item {
                         strokeWidth: 1
                     }
                     // Built while shown: the breakdown's rows are not needed for the page's first frame.
-                    contentItem: Loader {
-                        active: breakdown.opened || breakdown.visible
-                        sourceComponent: DayScoreBreakdown {
-                            scoreModel: card.viewModel.scoreModel
+                    contentItem: ScrollIfTall {
+                        id: breakdownScroll
+
+                        maxHeight: breakdown.Overlay.overlay
+                                   ? breakdown.Overlay.overlay.height - 2 * breakdown.margins - breakdown.topPadding
+                                     - breakdown.bottomPadding
+                                   : Number.MAX_VALUE
+
+                        Loader {
+                            // The points stay clear of the scroll bar.
+                            width: parent.width - (breakdownScroll.scrolling ? 14 : 0)
+                            active: breakdown.opened || breakdown.visible
+                            sourceComponent: DayScoreBreakdown {
+                                scoreModel: card.viewModel.scoreModel
+                            }
                         }
                     }
                 }
