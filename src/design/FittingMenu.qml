@@ -10,6 +10,8 @@ T.Menu {
     id: root
 
     property real widestItem: 0
+    // Whether an entry can be checked: then every entry's text leaves the room of the check mark, so all texts line up.
+    property bool marksChecks: false
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, widestItem + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
@@ -41,6 +43,13 @@ T.Menu {
     }
 
     onAboutToShow: {
+        let checkable = false
+        for (let i = 0; i < root.count; ++i) {
+            const entry = root.itemAt(i)
+            if (entry && entry.checkable)
+                checkable = true
+        }
+        root.marksChecks = checkable
         let widest = 0
         for (let i = 0; i < root.count; ++i) {
             const entry = root.itemAt(i)

@@ -25,8 +25,8 @@ T.MenuItem {
 
     contentItem: Text {
         readonly property real arrowPadding: control.subMenu && control.arrow ? control.arrow.width + control.spacing : 0
-        readonly property real indicatorPadding: control.checkable && control.indicator
-                                                 ? control.indicator.width + control.spacing : 0
+        readonly property real indicatorPadding: (control.checkable || (control.menu && control.menu.marksChecks === true))
+                                                 && control.indicator ? control.indicator.width + control.spacing : 0
         leftPadding: !control.mirrored ? indicatorPadding : arrowPadding
         rightPadding: control.mirrored ? indicatorPadding : arrowPadding
         text: control.text

@@ -211,6 +211,19 @@ private Q_SLOTS:
                     u"%1,%2 to %3,%4"_s.arg(shown.left()).arg(shown.top()).arg(shown.right()).arg(shown.bottom())));
         }
         QVERIFY(sceneBox(screen.subMenu).left() >= box.right() - 2);
+        // Beside an entry that can be checked, every entry's text starts where the checked one's does; in a menu
+        // of plain entries the text starts at the padding.
+        const auto textLeft = [](QQuickItem *item) {
+            auto *text = item->property("contentItem").value<QQuickItem *>();
+            return text->mapToScene(QPointF(text->property("leftPadding").toReal(), 0)).x();
+        };
+        const qreal checkedLeft = textLeft(entry(screen.menu, 0));
+        for (int i : {1, 2, 4})
+            QCOMPARE(textLeft(entry(screen.menu, i)), checkedLeft);
+        const qreal plainLeft =
+            sceneBox(screen.subMenu).left() + MenuLook::padding() + MenuLook::rowHorizontalPadding();
+        QVERIFY2(qAbs(textLeft(entry(screen.subMenu, 0)) - plainLeft) < 0.5,
+                 qPrintable(u"%1 against %2"_s.arg(textLeft(entry(screen.subMenu, 0))).arg(plainLeft)));
         VERIFY_NO_QML_WARNINGS(screen.harness);
     }
 
