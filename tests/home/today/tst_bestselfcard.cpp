@@ -92,6 +92,23 @@ QStringList textsOutside(QQuickItem *item, const QRectF &inner)
     return outside;
 }
 
+// The card, 820 px wide, on a backdrop of 860 × 420 in the harness's window.
+QObject *loadBestSelfCard(QmlHarness &harness, BestSelfCardModel &model)
+{
+    return harness.loadText(R"(
+        import QtQuick
+        import VellmoraQuibra.Design
+        import VellmoraQuibra.Home.Today
+        Rectangle {
+          required property BestSelfCardModel model
+          width: 860
+          height: 420
+          color: Appearance.ink
+          BestSelfCard { x: 20; y: 20; width: 820; viewModel: model }
+        })",
+                            {{u"model"_s, QVariant::fromValue(&model)}});
+}
+
 } // namespace
 
 class TestBestSelfCard : public QObject
@@ -451,18 +468,7 @@ private Q_SLOTS:
         }
         rig.addHabits(4, 1);
         QmlHarness harness;
-        QObject *root = harness.loadText(R"(
-            import QtQuick
-            import VellmoraQuibra.Design
-            import VellmoraQuibra.Home.Today
-            Rectangle {
-              required property BestSelfCardModel model
-              width: 860
-              height: 420
-              color: Appearance.ink
-              BestSelfCard { x: 20; y: 20; width: 820; viewModel: model }
-            })",
-                                         {{u"model"_s, QVariant::fromValue(&rig.model)}});
+        QObject *root = loadBestSelfCard(harness, rig.model);
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
@@ -526,19 +532,9 @@ private Q_SLOTS:
         BestSelfRig rig(Seed{{{0, today}}, {}, {}});
         rig.addHabits(4, 1);
         QmlHarness harness;
-        QObject *root = harness.loadText(R"(
-            import QtQuick
-            import VellmoraQuibra.Design
-            import VellmoraQuibra.Home.Today
-            Rectangle {
-              required property BestSelfCardModel model
-              width: 860
-              height: 360
-              color: Appearance.ink
-              BestSelfCard { x: 20; y: 20; width: 820; viewModel: model }
-            })",
-                                         {{u"model"_s, QVariant::fromValue(&rig.model)}});
+        QObject *root = loadBestSelfCard(harness, rig.model);
         QVERIFY2(root, qPrintable(harness.warningText()));
+        qobject_cast<QQuickItem *>(root)->setHeight(360);
         harness.window()->resize(860, 360);
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
