@@ -39,7 +39,6 @@ protected:
 
 private:
     void setOpen(bool open);
-    void follow();
     void stopWaiting();
     bool waiting() const { return !m_open && isComponentComplete(); }
 
